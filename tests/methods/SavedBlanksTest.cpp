@@ -91,3 +91,48 @@ TEST(SavedBlanks, ABlankIsValidForSevenDaysWhileTheMethodIsUnchanged)
     EXPECT_TRUE(savedblanks::checkNeedsRemeasure(blank, 1, blank.m_blankValidationVec, past));
     EXPECT_TRUE(blank.m_remeasureBlank);
 }
+
+// A coded kits' slot keeps a time for each wavelength's zero; a time text of
+// one time, as earlier versions stored it, holds for every zero of the slot.
+TEST(SavedBlanks, EachKitsZeroHasTheTimeOfItsOwnWavelength)
+{
+    struct Case
+    {
+        const char* name;
+        const char* times;
+        std::uint32_t tenths;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"its own entry", "565.0,2024-01-01 08:00:00;540.0,2024-01-09 08:00:00;", 5650, "2024-01-01 08:00:00"},
+        {"the other's entry", "565.0,2024-01-01 08:00:00;540.0,2024-01-09 08:00:00;", 5400, "2024-01-09 08:00:00"},
+        {"the last entry decides", "565.0,2024-01-01 08:00:00;565.0,2024-01-05 08:00:00;", 5650,
+         "2024-01-05 08:00:00"},
+        {"no entry of its own", "540.0,2024-01-09 08:00:00;", 5650, ""},
+        {"one time for the slot", "2024-01-03 08:00:00", 5650, "2024-01-03 08:00:00"},
+        {"no zero at the wavelength", "2024-01-03 08:00:00", 6900, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MFBlankRecord blank;
+        blank.m_content_1 = "565.0,0.8123,3;540.0,0.7010,3;";
+        blank.m_savedTime_1 = c.times;
+        EXPECT_EQ(savedblanks::zeroTime(blank, 1, c.tenths), c.expected);
+    }
+
+    MFBlankRecord blank;
+    blank.m_content_1 = "840.0,0.7710,3;565.0,0.8123,3;540.0,0.7010,3;";
+    blank.m_savedTime_1 = savedblanks::zeroTimesText({{"840.0", "2024-01-02 08:00:00"},
+                                                      {"565.0", "2024-01-01 08:00:00"},
+                                                      {"540.0", "2024-01-09 08:00:00"},
+                                                      {"690.0", ""}});
+    EXPECT_EQ(blank.m_savedTime_1, "840.0,2024-01-02 08:00:00;565.0,2024-01-01 08:00:00;540.0,2024-01-09 08:00:00;");
+    // Seven days after the 540 nm zero: only that one is still valid.
+    const core::datetime now("2024-01-16 08:00:00");
+    EXPECT_TRUE(savedblanks::isZeroValid(blank, 1, 5400, now));
+    EXPECT_FALSE(savedblanks::isZeroValid(blank, 1, 5650, now));
+    EXPECT_FALSE(savedblanks::isZeroValid(blank, 1, 6900, now));
+    // A measurement that used the correction and 565 nm zeros names the older.
+    EXPECT_EQ(savedblanks::earliestZeroTime(blank, 1, "840.0,0.7710,3;565.0,0.8123,3;"), "2024-01-01 08:00:00");
+    EXPECT_EQ(savedblanks::earliestZeroTime(blank, 1, "690.0,0.7710,3;565.0,0.8123,3;"), "");
+}

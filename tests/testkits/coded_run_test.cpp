@@ -42,6 +42,21 @@
 
 namespace codedrun {
 
+// The printer's text, one row a line: a value wrapped onto the next lines
+// (its part ending in "|") joined again.
+std::string printedText(const std::string& bytes)
+{
+    std::string text;
+    bool wrapped = false;
+    for (std::string line : printouttest::printedLines(bytes)) {
+        if (wrapped)
+            line.erase(0, line.find_first_not_of(' '));
+        wrapped = !line.empty() && line.back() == '|';
+        text += wrapped ? line.substr(0, line.size() - 1) : line + "\n";
+    }
+    return text;
+}
+
 using Measure = context::SpectroMeasureContext;
 
 class CodedTestEndToEnd : public testkitstest::TestKitsRig
@@ -531,19 +546,6 @@ TEST_F(CodedTestEndToEnd, EachResultNamesTheKitMeasured)
         const context::HistoryList list = context::readResultHistory(serviceProxy, stop);
         return list.entries.empty() ? std::string() : list.entries.front().rackName;
     };
-    // The printer's text, one row a line: a value wrapped onto the next
-    // lines (its part ending in "|") joined again.
-    const auto printedText = [](const std::string& bytes) {
-        std::string text;
-        bool wrapped = false;
-        for (std::string line : printouttest::printedLines(bytes)) {
-            if (wrapped)
-                line.erase(0, line.find_first_not_of(' '));
-            wrapped = !line.empty() && line.back() == '|';
-            text += wrapped ? line.substr(0, line.size() - 1) : line + "\n";
-        }
-        return text;
-    };
 
     MFTervalinDiffRecord leftByAnEarlierVersion;
     std::vector<std::string> methodNames;
@@ -643,6 +645,95 @@ TEST_F(CodedTestEndToEnd, EachResultNamesTheKitMeasured)
     std::sort(exportedNames.begin(), exportedNames.end());
     std::sort(methodNames.begin(), methodNames.end());
     EXPECT_EQ(exportedNames, methodNames);
+}
+
+// Each kit's stored zero is judged by the age of its own wavelength's zero:
+// a newer zero of another kit in the same holder position neither renews an
+// iron zero past its seven days nor lends its time to the iron result, whose
+// printout and stored result name the zero the iron test used.
+TEST_F(CodedTestEndToEnd, AKitsZeroIsJudgedByTheAgeOfItsOwnWavelength)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    run.methodJobs->proxies.setProtocolServiceProxy(
+        std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
+    constexpr qint64 kDay = 24 * 3600;
+    const struct
+    {
+        const char* name;
+        qint64 ironAge;
+        bool zeroAsked;
+    } cases[] = {
+        {"iron zero past its bound", 8 * kDay, true},
+        {"iron zero within its bound", 3 * kDay, false},
+    };
+    const auto home = [&](Measure* measure) {
+        measure->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().empty(); }));
+        testsupport::settle();
+    };
+    const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The iron kit's zero at 565 nm in the 10 mm holder, as an earlier
+        // version stored it: one time for the position.
+        ASSERT_NO_FATAL_FAILURE(storeZeroBlank("565.0,0.8123,3;", c.ironAge));
+        const std::string ironTime =
+            method::savedblanks::savedTime(testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501"), slot);
+        // The chromium kit's zero at 540 nm in the same holder, measured now.
+        Measure* chromium = zeroed(10007);
+        ASSERT_NE(chromium, nullptr) << "no chromium zero";
+        const std::string both =
+            method::savedblanks::content(testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501"), slot);
+        EXPECT_NE(both.find("565.0,"), std::string::npos) << both;
+        EXPECT_NE(both.find("540.0,"), std::string::npos) << both;
+        ASSERT_NO_FATAL_FAILURE(home(chromium));
+
+        context::SpectroMainContext* main = openMain();
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(scan(10001));
+        Measure* iron = measurement();
+        ASSERT_NE(iron, nullptr);
+        EXPECT_EQ(iron->lastOperation(), c.zeroAsked ? Measure::kZero : Measure::kNone);
+        if (c.zeroAsked) {
+            ASSERT_EQ(answerPromptsUntil<Measure>(), iron) << "the zero did not come back";
+            ASSERT_NO_FATAL_FAILURE(home(iron));
+            continue;
+        }
+        iron->setPrintOutValue(tr().getEPrintoutType_LongStr());
+        const std::size_t printedBefore = record().size();
+        auto* result = runSample(iron);
+        ASSERT_NE(result, nullptr) << "no result screen";
+        std::atomic<bool> stop{false};
+        const context::HistoryList list = context::readResultHistory(serviceProxy, stop);
+        ASSERT_FALSE(list.entries.empty());
+        std::string used;
+        {
+            resource::ResultReadSession read(list.entries.front().rackName);
+            serviceProxy->requestSession(read);
+            ASSERT_TRUE(read.isActive());
+            const sample::AbstractSample* first = read.getResultRack().getSamples().getSample(0);
+            ASSERT_NE(first, nullptr);
+            result::ResultHelper(&read.getResultRack()).getResultString(first->getName(), "StandardBlankSaveTime", used);
+            serviceProxy->releaseSession(read);
+        }
+        EXPECT_EQ(used, ironTime);
+        const std::string shown =
+            ContextHelper::readGeneralSettings(QString::fromStdString(ironTime), serviceProxy).toStdString();
+        ASSERT_FALSE(shown.empty());
+        const std::string row = tr().getSpectroZeroadjustmentTimeStr().toStdString();
+        std::string printed;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            printed = printedText(record().substr(printedBefore));
+            return printed.find(row) != std::string::npos;
+        })) << printed;
+        EXPECT_NE(printed.find(shown, printed.find(row)), std::string::npos) << shown << " in\n" << printed;
+        // The printout's rows went to the log as debug lines; no page warned.
+        testsupport::expectNoQmlWarnings(messages);
+        messages.clear();
+        result->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().empty(); }));
+        testsupport::settle();
+    }
 }
 
 // A turn of the carousel restarts the kit on the measurement screen; when

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/datetime.h"
 #include "methods/records/MFBlankRecord.h"
@@ -66,6 +68,25 @@ bool isValid(const MFBlankRecord& record, int slot, const std::string& currentVa
 // valid blank and to true otherwise; answers whether the blank must be measured.
 bool checkNeedsRemeasure(MFBlankRecord& record, int slot, const std::string& currentValidation,
                          const core::datetime& now, bool compareValidation = true);
+
+// The coded kits' zeros: a slot holds the zero of each kit's wavelengths in
+// its blank data, and its time text the time of each, one entry per
+// wavelength as the blank data has them ("565.0,2024-01-09 08:00:00;").
+// A time text without "," is a slot's one time, as earlier versions stored
+// it: every zero of the slot has it.
+//
+// The time of the slot's zero at the wavelength (tenths of a nanometre);
+// empty when the slot holds no zero there or no time for it.
+std::string zeroTime(const MFBlankRecord& record, int slot, std::uint32_t wavelengthTenths);
+// The zero is there and at most seven days old.
+bool isZeroValid(const MFBlankRecord& record, int slot, std::uint32_t wavelengthTenths,
+                 const core::datetime& now);
+// The earliest time of the slot's zeros at the wavelengths of a blank data
+// text (the zeros a measurement used); empty when one of them has none.
+std::string earliestZeroTime(const MFBlankRecord& record, int slot, const std::string& used);
+// The time text of a slot from each wavelength's time; a wavelength without
+// a time is left out.
+std::string zeroTimesText(const std::vector<std::pair<std::string, std::string>>& wavelengthTimes);
 
 } // namespace savedblanks
 } // namespace method

@@ -1,6 +1,7 @@
 #include "methods/SavedBlanks.h"
 
 #include "methods/helper/MethodHelper.h"
+#include "methods/steps/BlankDataText.h"
 
 #include <algorithm>
 #include <vector>
@@ -194,6 +195,53 @@ bool checkNeedsRemeasure(MFBlankRecord& record, int slot, const std::string& cur
 {
     record.m_remeasureBlank = !isValid(record, slot, currentValidation, now, compareValidation);
     return record.m_remeasureBlank;
+}
+
+std::string zeroTime(const MFBlankRecord& record, int slot, std::uint32_t wavelengthTenths)
+{
+    if (slot < 0 || slot > 8)
+        return std::string();
+    bool held = false;
+    for (const blankdatatext::Entry& entry : blankdatatext::parse(content(record, slot)))
+        held = held || entry.wavelengthTenths() == wavelengthTenths;
+    const std::string& times = savedTime(record, slot);
+    if (!held || times.find(',') == std::string::npos)
+        return held ? times : std::string();
+    std::string time;
+    for (const blankdatatext::Entry& entry : blankdatatext::parse(times))
+        if (entry.wavelengthTenths() == wavelengthTenths)
+            time = entry.value; // the last entry of the wavelength decides
+    return time;
+}
+
+bool isZeroValid(const MFBlankRecord& record, int slot, std::uint32_t wavelengthTenths, const core::datetime& now)
+{
+    const std::string time = zeroTime(record, slot, wavelengthTenths);
+    // As isValid: the wall-clock text read back as UTC against the wall clock.
+    return !time.empty() && now.toTimeT() <= core::datetime(time).toTimeT() + kValiditySeconds;
+}
+
+std::string earliestZeroTime(const MFBlankRecord& record, int slot, const std::string& used)
+{
+    std::string earliest;
+    for (const blankdatatext::Entry& entry : blankdatatext::parse(used)) {
+        const std::optional<std::uint32_t> tenths = entry.wavelengthTenths();
+        const std::string time = tenths ? zeroTime(record, slot, *tenths) : std::string();
+        if (time.empty())
+            return std::string();
+        if (earliest.empty() || core::datetime(time).toTimeT() < core::datetime(earliest).toTimeT())
+            earliest = time;
+    }
+    return earliest;
+}
+
+std::string zeroTimesText(const std::vector<std::pair<std::string, std::string>>& wavelengthTimes)
+{
+    std::vector<blankdatatext::Entry> entries;
+    for (const auto& [wavelength, time] : wavelengthTimes)
+        if (!wavelength.empty() && !time.empty())
+            entries.push_back({wavelength, time, std::string()});
+    return blankdatatext::write(entries);
 }
 
 } // namespace savedblanks

@@ -99,6 +99,8 @@ private:
     SpectroBlankResultContext* m_resultContext = nullptr;
     std::vector<QString> m_onlineModelData;
     model::TextRows m_savedZeroRows;
+    // The time of each saved row's zero, in the rows' order.
+    std::vector<std::string> m_savedZeroTimes;
     int m_blankAnalysisDoneCount = 0;
     bool m_stopRequested = false;
     bool m_goHomeRequested = false;

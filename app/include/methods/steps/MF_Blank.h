@@ -112,6 +112,9 @@ private:
     bool m_lidOpen = false;
     bool m_backToBlank = false;
     std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;
+    // The time of the stored zero a coded test used; empty when it measured
+    // its own.
+    std::string m_usedZeroTime;
     resource::MeasureCellProxy_ExecuteSession m_measureCellSession;
     resource::SerialBarcodeRdProxy_ExecuteSession m_barcodeSession;
     int m_measurementType = 1;

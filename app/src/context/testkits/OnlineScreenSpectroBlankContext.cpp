@@ -124,6 +124,7 @@ void OnlineScreenSpectroBlankContext::restoreSavedZero()
 {
     // The wavelengths this zero does not measure keep their saved values.
     m_savedZeroRows.clear();
+    m_savedZeroTimes.clear();
     const auto& blankStep = m_blankStep.getCopy();
     const int slot = zeroSlot();
     if (blankStep == nullptr || slot == method::savedblanks::kNoSlot)
@@ -131,9 +132,12 @@ void OnlineScreenSpectroBlankContext::restoreSavedZero()
     const MFBlankRecord& record = blankStep->getRecord();
     if (method::savedblanks::content(record, slot).empty() || method::savedblanks::savedTime(record, slot).empty())
         return;
-    for (const method::blankdatatext::Entry& entry : method::blankdatatext::parse(method::savedblanks::content(record, slot)))
+    for (const method::blankdatatext::Entry& entry : method::blankdatatext::parse(method::savedblanks::content(record, slot))) {
         m_savedZeroRows.push_back({QString::fromStdString(entry.wavelength), QString::fromStdString(entry.value),
                                    QString::fromStdString(entry.gain)});
+        const std::optional<std::uint32_t> tenths = entry.wavelengthTenths();
+        m_savedZeroTimes.push_back(tenths ? method::savedblanks::zeroTime(record, slot, *tenths) : std::string());
+    }
 }
 
 // Buttons ----------------------------------------------------------------------------
@@ -277,20 +281,30 @@ void OnlineScreenSpectroBlankContext::storeZeroBlank()
     const int slot = zeroSlot();
     const model::TextRows values = m_table.valuesToStore();
     if (slot != method::savedblanks::kNoSlot && !values.empty()) {
-        // The saved rows, each wavelength measured now replaced or added.
+        // The saved rows, each wavelength measured now replaced or added with
+        // the time of now; the others keep the time of their own zero.
         model::TextRows rows = m_savedZeroRows;
+        std::vector<std::string> times = m_savedZeroTimes;
+        times.resize(rows.size());
         for (const model::TextRow& value : values) {
             const auto same = std::find_if(rows.begin(), rows.end(), [&](const model::TextRow& row) {
                 return !row.empty() && !value.empty() && row.front() == value.front();
             });
-            if (same != rows.end())
+            if (same != rows.end()) {
                 *same = value;
-            else
+                times[static_cast<std::size_t>(same - rows.begin())] = now;
+            } else {
                 rows.push_back(value);
+                times.push_back(now);
+            }
         }
+        std::vector<std::pair<std::string, std::string>> wavelengthTimes;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].empty())
+                wavelengthTimes.emplace_back(rows[i].front().toStdString(), times[i]);
         record.m_remeasureBlank = false;
         method::savedblanks::content(record, slot) = BlankWavelengthRows::contentText(rows);
-        method::savedblanks::savedTime(record, slot) = now;
+        method::savedblanks::savedTime(record, slot) = method::savedblanks::zeroTimesText(wavelengthTimes);
     }
     record.m_zeroBlanksSaveTime = now;
     if (!m_blankStep.commit() || !m_methodSession.commit())

@@ -757,12 +757,11 @@ bool SpectroMainContext::hasValidZeroBlank(const QString& wavelength)
         blank.m_remeasureBlank = true;
         return false;
     }
+    // Judged by the time of the zero at this wavelength: another kit's newer
+    // zero in the same position does not renew it.
     const long wanted = std::lround(wavelength.toDouble() * 10.0);
-    bool holds = false;
-    for (const method::blankdatatext::Entry& entry : method::blankdatatext::parse(content))
-        if (const auto tenths = entry.wavelengthTenths(); tenths && long(*tenths) == wanted)
-            holds = true;
-    return holds && method::savedblanks::isValid(blank, position, std::string(), core::datetime(true), false);
+    return wanted > 0 && method::savedblanks::isZeroValid(blank, position, static_cast<std::uint32_t>(wanted),
+                                                          core::datetime(true));
 }
 
 } // namespace context

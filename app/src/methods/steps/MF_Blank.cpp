@@ -284,6 +284,7 @@ bool MF_Blank::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
     }
     m_backToBlank = false;
     m_blanks.clear();
+    m_usedZeroTime.clear();
     refreshRecord(ctx);
     return true;
 }
@@ -510,6 +511,7 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
     const bool lidOpen = m_cell.readLidOpen();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "mf_blank::executeImpl lid status before loop: %d", lidOpen);
     m_blanks.clear();
+    m_usedZeroTime.clear(); // the zero of this run is measured now
     int index = 0;
     int incomplete = 0;
     if (!lidOpen)
@@ -726,6 +728,14 @@ bool MF_Blank::reuseBlank(job::JobExecutionContext& ctx, errorhandling::ErrorHan
         else
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImpl invalid cuvette pos\n");
     }
+    if (codedTest) {
+        // The time of the zeros at the kit's own wavelengths; one of unknown
+        // time takes the last one saved.
+        m_usedZeroTime = savedblanks::earliestZeroTime(m_record, position >= 1 && position <= 8 ? position : 1,
+                                                       selectTervalinBlank(position));
+        if (m_usedZeroTime.empty())
+            m_usedZeroTime = m_record.m_zeroBlanksSaveTime;
+    }
     const std::vector<blankdatatext::Blank> saved = blankdatatext::toBlanks(text);
     // Nothing usable saved for the position: the blank is measured.
     measure = saved.empty();
@@ -887,12 +897,17 @@ bool MF_Blank::backExecuteImpl(job::JobExecutionContext& ctx, errorhandling::Err
 bool MF_Blank::afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::afterMethodFunctionExecuteImpl\n");
-    MethodHelper::addResultValue(ctx, "StandardBlankSaveTime", m_record.m_zeroBlanksSaveTime, 0, 0);
+    const bool codedTest = m_analysisType == eAnalysisTypeid_AnalysisType_Tervalin;
+    // A coded test names the zero it used: the stored one of its own
+    // wavelengths, or the one it has just measured.
+    const std::string zeroTime = !codedTest                ? m_record.m_zeroBlanksSaveTime
+                                 : !m_usedZeroTime.empty() ? m_usedZeroTime
+                                                           : core::datetime(true).toString();
+    MethodHelper::addResultValue(ctx, "StandardBlankSaveTime", zeroTime, 0, 0);
     m_cell.detectLid(false);
     const std::string text = blankdatatext::fromBlanks(m_blanks);
     MFOpticalPathRecord path;
     MethodHelper::getOpticalPathRecord(*this, path);
-    const bool codedTest = m_analysisType == eAnalysisTypeid_AnalysisType_Tervalin;
     const int slot = savedblanks::blankSlot(path, codedTest, [this] {
         std::uint8_t position = 0;
         return m_cell.cell() != nullptr && MethodHelper::getCuvette(*m_cell.cell(), position) ? int(position)
