@@ -1,6 +1,7 @@
 // Entry of brelantis-gui: prepares the process and the data root, decides the
 // run mode, runs the component system and the Qt event loop, takes the
-// system down in reverse order and ends with "sync" and a power-off or reboot.
+// system down (the jobs first, then the rest in reverse order) and ends with
+// "sync" and a power-off or reboot.
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "core/io/path_spec.h"

@@ -2,6 +2,7 @@
 // threads, with a real result service and store.
 #include "support/job_run_rig.h"
 
+#include "core/left_running.h"
 #include "job/Job.h"
 #include "job/OmsJobUserContext.h"
 
@@ -151,6 +152,8 @@ TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
     EXPECT_EQ(log.text().find("not terminated"), std::string::npos) << log.text();
 }
 
+// Left running, the job keeps what jobs use (core/left_running.h) until it
+// returns; no job is made once the shutdown has begun, since none would start.
 TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsIsNamedAndLeftRunning)
 {
     AppLog log;
@@ -173,8 +176,13 @@ TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsIsNamedAndLeftRunni
     EXPECT_TRUE(await(rig->proxy->systemShutdownInProgress()));
     const auto held = std::chrono::steady_clock::now() - begin;
     EXPECT_GE(held, std::chrono::milliseconds(4500));
+    EXPECT_EQ(rig->create().status, eJobServiceStatusNotDone);
+    EXPECT_TRUE(core::left_running::mayGo("nothing yet")); // given up only at the shutdown's end
     EXPECT_TRUE(await(rig->proxy->systemShutdown()));
+    EXPECT_FALSE(core::left_running::mayGo("the factories"));
     const std::string text = log.text();
+    EXPECT_NE(text.find("job" + std::to_string(stuck) + ": the wait for the jobs ran out."),
+              std::string::npos);
     EXPECT_NE(text.find("job" + std::to_string(queued) + ": found queuing => DEQUEUING."), std::string::npos);
     EXPECT_NE(
         text.find("JobService::systemShutdownImpl(): job" + std::to_string(stuck) + ": not terminated!"),
@@ -193,6 +201,7 @@ TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsIsNamedAndLeftRunni
     release.set(true);
     ending.join();
     EXPECT_TRUE(returned.get(done, kWait)); // on objects still alive (the sanitizer watches)
+    EXPECT_TRUE(eventually([] { return core::left_running::count() == 0; }));
 }
 
 TEST(JobRun, EarlyRefusalsStillEndWithTerminated)

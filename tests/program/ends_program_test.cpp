@@ -4,22 +4,37 @@
 // starting and with a cancel under way, in the measuring cell's boot-loader
 // pause, with the cell gone silent (the start's initialisation job, a held
 // measurement, a PC's B01 reading the cuvette position), with a production
-// station's measurement or barcode-reader test waiting, and with a factory
-// reset just begun, which is then done whole or not at all. Each ends in
-// order with the ordinary exit code and no sanitizer report, no wait of the
-// end runs to its bound (a wait that would have held the end up says it was
-// cut short), and a job the shutdown terminates begins no further step. The
-// time from the signal to the exit is printed; the verdict rests on the
-// end's lines, not on the time. A run whose signal came after the row's wait
-// was over is run again; a wait that ran its length or to its bound after
-// the end began fails the row as such.
+// station's measurement or barcode-reader test waiting, with a factory reset
+// just begun, which is then done whole or not at all, and with a coded kit's
+// measured sample in its calculation, its report or its printout. Each ends
+// in order with the ordinary exit code and no sanitizer report, no wait of
+// the end runs to its bound (a wait that would have held the end up says it
+// was cut short), and a job the shutdown terminates begins no further step,
+// except that a measured sample's result is finished: after the next start it
+// is stored whole, and what the paper and the screen showed of it is what is
+// stored. The time from the signal to the exit is printed; the verdict rests
+// on the end's lines, not on the time. A run whose signal came after the
+// row's wait was over is run again; a wait that ran its length or to its
+// bound after the end began fails the row as such.
 #include "remote_service_run.h"
 
 #include "core/mfcall_scheduler.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/peripherals/EepromDelegate.h"
 #include "remoteservice/certified_tool_files.h"
+#include "resource/ResourceType.h"
+#include "result/DecfloatResult.h"
+#include "result/IntegerResult.h"
+#include "result/ResultFactory.h"
+#include "result/ResultHelper.h"
+#include "result/ResultRack.h"
+#include "result/StringResult.h"
+#include "result/sample/Sample.h"
+#include "result/sample/SampleFactory.h"
+#include "result/sample/SampleList.h"
 #include "support/fi_frame.h"
+#include "support/recordchecks.h"
+#include "support/titled_method.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +42,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,7 +76,16 @@ enum class Moment
     StationRun,      // a station's sample measurement waits for the lid
     StationBarcode,  // a station's barcode-reader test waits for a code
     FactoryReset,    // a factory reset confirmed on the toolbox screen has just begun
+    KitCalculation,  // a coded kit's measured sample: its calculation begins
+    KitReport,       // the same: its report step begins (before its printout)
+    KitPrintout,     // the same: its result printed, the printout goes on
 };
+
+// A coded kit's measured sample: its result is due whatever the end.
+bool isKitMoment(Moment moment)
+{
+    return moment == Moment::KitCalculation || moment == Moment::KitReport || moment == Moment::KitPrintout;
+}
 
 struct EndRow
 {
@@ -80,6 +111,9 @@ struct EndRow
 
 // The line of a cell exchange the shutdown cut short.
 #define CELL_CUT(code) "MeasureCellVDDAdapter: the exchange of " code " cut short by the shutdown"
+
+// The report of a result measured when the signal came: stored, not printed.
+constexpr char kNotPrinted[] = "MF_Report::executeImpl switching off: the result is neither printed";
 
 const EndRow kRows[] = {
     {"start-under-way", Moment::StartUnderWay},
@@ -111,6 +145,11 @@ const EndRow kRows[] = {
      "mode=silent"},
     {"silent-cell-service-b01", Moment::ServiceScreen, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml",
      CELL_CUT("RSCT"), false, "mode=silent", nullptr, "MF_OpticalPath::executeImpl"},
+    // A coded kit's measured sample: stored whole, not printed, or its
+    // printout stopped.
+    {"kit-calculation", Moment::KitCalculation, "", "", kNotPrinted},
+    {"kit-report", Moment::KitReport, "", "", kNotPrinted},
+    {"kit-printout", Moment::KitPrintout, "", "", "LinePrinterProxyAdapter: the printout cut short"},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -118,6 +157,7 @@ constexpr const char* kBounds[] = {
     "did not take the call in",         // a wait for the GUI thread
     "timeout in systemShutdown",        // a component's shutdown step
     "not terminated!",                  // a job that ignored the shutdown
+    "the wait for the jobs ran out",    // the job service's wait for its jobs
     "the warm-up still holds the cell", // the station's wait for the cell
     "scanBarcode: no code read in",     // the station's barcode-reader test
     "hold(s) still held after",         // work that must end whole (a factory reset)
@@ -133,12 +173,16 @@ constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
 constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
 constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
 
-programtest::SimulatorArguments simulatorsFor(Moment moment)
+// The kit rows' paper: what the simulated printer printed.
+programtest::SimulatorArguments simulatorsFor(Moment moment, const std::string& paper)
 {
     // A cell that answers "busy" is connected again and again, each try with
     // its boot-loader pause.
     if (moment == Moment::BootLoaderPause)
         return {{"measurecell-sim", {"--mode", "busy"}}};
+    // The printer the results print on, as the run script starts it.
+    if (isKitMoment(moment))
+        return {{"sim-lineprinter", {"--model", "USB-L17", "--paper", QString::fromStdString(paper)}}};
     return {};
 }
 
@@ -309,8 +353,67 @@ bool toldBefore(RemoteServiceRun& run, const EndRow& row)
     return row.cellBefore == nullptr || run.cell(row.cellBefore);
 }
 
-// Brings the run to the row's moment; false when it could not.
-bool bringTo(RemoteServiceRun& run, const EndRow& row)
+constexpr programtest::Place kTestKitButton{330, 195}; // the home screen's test kits
+constexpr char kKitSample[] = "MF_TervalinPhotometric::executeImpl";
+constexpr char kCalculationBegins[] = "MF_Calculation::beforeMethodFunctionExecuteImpl";
+constexpr char kCalculationEnds[] = "MF_Calculation::afterMethodFunctionExecuteImpl";
+constexpr char kReportBegins[] = "MF_Report::beforeMethodFunctionExecuteImpl";
+constexpr char kReportEnds[] = "MF_Report::afterMethodFunctionExecuteImpl";
+
+// The printer and the built-in reader plugged into the USB bus, as the run
+// script shows them: the printer's port and the reader's entry below the bus,
+// the reader's node a link to the simulated one.
+bool plugInPrinterAndReader(const testsupport::HostRoots& roots)
+{
+    const std::string dev = roots.devRoot();
+    std::error_code error;
+    std::filesystem::create_directories(dev + "usb", error);
+    if (!error)
+        std::filesystem::create_symlink("ttyBarcode", dev + "ttyBuiltInBCR", error);
+    return !error && testsupport::writeFile(dev + "usb/ttyUSB0", "") &&
+           testsupport::writeFile(dev + "usb/ttyBuiltInBCR", "");
+}
+
+// Lines of the paper that begin with the text.
+std::size_t printedLines(const std::string& paper, const std::string& text)
+{
+    std::size_t n = 0;
+    for (auto at = paper.find("printed: " + text); at != npos; at = paper.find("printed: " + text, at + 1))
+        ++n;
+    return n;
+}
+
+// From the home screen a user opens the test-kit screen and scans the iron
+// kit's code; its zero is measured at the start button, then the lid opened
+// and closed on the sample tab measures the sample. True once the sample
+// measures.
+bool kitSampleMeasures(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    const std::string zeroWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=1";
+    const std::string lidWatched =
+        "SpectroMeasureContext::startThread (LINE: 1002),page=SpectroMeasurement.qml";
+    const std::string opened = "Succeed LidMonitor open status: 0";
+    if (!plugInPrinterAndReader(run.roots()) ||
+        !run.tapFor(kTestKitButton, "ContextManager::pushContext page SpectroMainScreen.qml") ||
+        !run.waitForPage("SpectroMainScreen.qml"))
+        return false;
+    const std::size_t watches = gui.count(lidWatched);
+    if (QProcess::execute(QString::fromStdString(testsupport::programPath("sim-barcode")),
+                          {"--dev-root", QString::fromStdString(run.roots().devRoot()), "--test", "10001",
+                           "--lot", "LOT00001"}) != 0 ||
+        !gui.waitForOutput(zeroWaits) ||
+        !run.tapFor(programtest::kStart, "MeasureCellVDD::calibblank photo blank start") ||
+        !run.waitForMore(lidWatched, watches))
+        return false;
+    const std::size_t opens = gui.count(opened);
+    return run.cell("lid=0") && run.waitForMore(opened, opens) && run.cell("lid=1") &&
+           gui.waitForOutput(kKitSample);
+}
+
+// Brings the run to the row's moment; false when it could not. Paper: what
+// the kit rows' printer prints.
+bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper)
 {
     GuiRun& gui = run.gui();
     switch (row.moment) {
@@ -364,6 +467,16 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row)
                (run.line().send("@RBCD\r\n"), gui.waitForOutput("cmdStr is :  @RBCD"));
     case Moment::FactoryReset:
         return factoryResetBegun(run);
+    case Moment::KitCalculation:
+        return run.homeUp() && kitSampleMeasures(run) && gui.waitForOutput(kCalculationBegins);
+    case Moment::KitReport:
+        // The report's pause before it prints has begun.
+        return run.homeUp() && kitSampleMeasures(run) && gui.waitForOutput(kCalculationEnds);
+    case Moment::KitPrintout:
+        // The paper shows the result; the kit's lot and expiry follow.
+        return run.homeUp() && kitSampleMeasures(run) &&
+               gui.readUntil([&] { return printedLines(testsupport::readFile(paper), "Result ") != 0; },
+                             120000);
     }
     return false;
 }
@@ -403,6 +516,13 @@ std::string missed(const EndRow& row, const std::string& out, std::size_t brough
     // The signal before the reset's end, or before it began.
     if (row.moment == Moment::FactoryReset)
         return cameFirst(kResetDone) ? "the reset was done" : "";
+    // A kit's step under way: the step that follows had not begun.
+    if (row.moment == Moment::KitCalculation)
+        return cameFirst(kCalculationEnds) ? "the calculation was over" : "";
+    if (row.moment == Moment::KitReport)
+        return cameFirst(kReportBegins) ? "the report's pause was over" : "";
+    if (row.moment == Moment::KitPrintout)
+        return cameFirst(kReportEnds) ? "the printout was over" : "";
     if (const char* over = pauseOver(row.moment))
         return cameFirst(over) ? std::string("the pause was over: '") + over + "' came first" : "";
     if (row.cut == nullptr)
@@ -415,6 +535,119 @@ std::string missed(const EndRow& row, const std::string& out, std::size_t brough
         if (out.find(bound, endAt) != npos)
             return "";
     return std::string("neither '") + row.cut + "' nor a bound came after the end began";
+}
+
+// The result racks in the main store, read as the program reads them.
+std::vector<std::unique_ptr<result::ResultRack>> storedRacks(const testsupport::HostRoots& roots)
+{
+    std::vector<std::unique_ptr<result::ResultRack>> racks;
+    sqlite3* db = nullptr;
+    const std::string path = roots.dataRoot() + "database/database.sqlite";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT blob FROM ObjectStorage WHERE cid = ?", -1, &statement, nullptr);
+        sqlite3_bind_int64(statement, 1, resource::ResourceType(4, 4).classId());
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, 0));
+            core::bytebuffer blob = testsupport::exactBuffer(
+                std::vector<unsigned char>(bytes, bytes + sqlite3_column_bytes(statement, 0)));
+            auto rack = std::make_unique<result::ResultRack>();
+            EXPECT_TRUE(rack->deserialize(blob)) << "a stored rack does not read";
+            racks.push_back(std::move(rack));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return racks;
+}
+
+// The racks' readers: the step classes, samples and results.
+struct RackReading
+{
+    RackReading()
+    {
+        sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+        auto& results = result::ResultFactory::getInstance();
+        results.registerCreator(result::eResultTypeDecimal, &result::DecfloatResult::create);
+        results.registerCreator(result::eResultTypeInteger, &result::IntegerResult::create);
+        results.registerCreator(result::eResultTypeString, &result::StringResult::create);
+    }
+    ~RackReading()
+    {
+        result::ResultFactory::destroyInstance();
+        sample::SampleFactory::destroyInstance();
+    }
+    testsupport::StepFactoryScope steps;
+};
+
+// The first group of every match of the pattern in the text.
+std::vector<std::string> matches(const std::string& text, const std::regex& pattern)
+{
+    std::vector<std::string> found;
+    for (std::sregex_iterator at(text.begin(), text.end(), pattern), end; at != end; ++at)
+        found.push_back((*at)[1].str());
+    return found;
+}
+
+// Whether every value is one of the stored ones.
+::testing::AssertionResult allStored(const std::vector<std::string>& shown,
+                                     const std::vector<std::string>& stored)
+{
+    for (const std::string& value : shown)
+        if (std::find(stored.begin(), stored.end(), value) == stored.end())
+            return ::testing::AssertionFailure() << value << " shown, not stored";
+    return ::testing::AssertionSuccess();
+}
+
+// What a kit row leaves: after the next start on the same roots the store
+// holds the kit's result whole (its report's end marks and stamp written),
+// no result half, and what the paper and the screen showed of it is what is
+// stored.
+void expectTheResultStoredWhole(RemoteServiceRun& run, const std::string& paper)
+{
+    const std::string printed = testsupport::readFile(paper);
+    // "printed: Result 1    0.688 [mg/l|"; the sample's absorbance shown.
+    const std::vector<std::string> onPaper =
+        matches(printed, std::regex(R"(printed: Result \d+ +([^ \[|]+))"));
+    const std::vector<std::string> onScreen = matches(
+        run.gui().output(),
+        std::regex(R"(setWaveLength1_A_Value m_bBlankSRMeasure=0, m_bSpectroBMeasure=\d, value=(\S+))"));
+    EXPECT_FALSE(onScreen.empty()) << "the screen showed no result";
+    for (const char* sim :
+         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
+        run.gui().devices().stop(sim);
+    {
+        GuiRun next(run.roots());
+        ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
+        EXPECT_EQ(next.terminate(), 100) << next.output();
+    }
+    const RackReading reading;
+    int kits = 0;
+    for (const auto& rack : storedRacks(run.roots())) {
+        const sample::AbstractSample* first = rack->getSamples().getSample(0);
+        ASSERT_NE(first, nullptr);
+        const result::ResultHelper results(rack.get());
+        std::string status, stamp, dump;
+        int sampleStatus = -1, type = 0;
+        rack->getMetaData().getValue("method.resStatus", status);
+        results.getResultValue(first->getName(), "SampResStat", sampleStatus);
+        results.getResultValue(first->getName(), "ApplicationCatalog", type);
+        results.getResultString(first->getName(), "DateTimeAnalysis", stamp);
+        rack->dump(dump, 0);
+        EXPECT_EQ(status, "0") << "a result stored half\n" << dump;
+        EXPECT_EQ(sampleStatus, 0) << dump;
+        EXPECT_FALSE(stamp.empty()) << dump;
+        if (type != 5)
+            continue;
+        ++kits;
+        std::vector<std::string> concentrations, absorbances;
+        std::uint16_t unit = 0;
+        results.getResultStrings(first->getName(), "CitationValues", concentrations, unit);
+        results.getResultStrings(first->getName(), "AbsorbanceResults", absorbances, unit);
+        EXPECT_TRUE(allStored(onPaper, concentrations)) << printed << dump;
+        EXPECT_TRUE(allStored(onScreen, absorbances)) << dump;
+    }
+    EXPECT_EQ(kits, 1) << "the measured sample's result is not stored\n" << printed;
 }
 
 void PrintTo(const EndRow& row, std::ostream* os)
@@ -433,10 +666,12 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
     std::string miss;
     for (int attempt = 1; attempt <= 3 && !judged; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
-        RemoteServiceRun run(simulatorsFor(row.moment), environmentFor(row.moment));
+        const testsupport::TempDir folder;
+        const std::string paper = folder.file("paper.txt");
+        RemoteServiceRun run(simulatorsFor(row.moment, paper), environmentFor(row.moment));
         ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
         GuiRun& gui = run.gui();
-        ASSERT_TRUE(bringTo(run, row)) << gui.output();
+        ASSERT_TRUE(bringTo(run, row, paper)) << gui.output();
         const std::size_t brought = gui.collectOutput().size();
         if (row.cellAfter != nullptr) {
             ASSERT_TRUE(run.cell(row.cellAfter));
@@ -467,10 +702,15 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         EXPECT_NE(out.find(kLatchRaised), npos) << "the signal raised no shutdown latch\n" << out;
         for (const char* bound : kBounds)
             EXPECT_EQ(out.find(bound, endAt), npos) << "a wait ran to its bound: " << bound << "\n" << out;
-        // A job the shutdown terminated begins no further step.
+        // A job the shutdown terminated begins no further step; a measured
+        // sample's result is finished, but nothing is measured any more.
         if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
-            EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
+            if (isKitMoment(row.moment))
+                EXPECT_EQ(out.find("MeasureCellVDD::photometric photo", terminating), npos) << out;
+            else
+                EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
         }
+
         if (row.cut != nullptr && out.find(row.cut, endAt) == npos) {
             const char* over = pauseOver(row.moment);
             if (over != nullptr && out.find(over, endAt) != npos)
@@ -491,6 +731,13 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             EXPECT_LT(out.find(kReady), out.find("Exiting with ExitCode")) << out;
             EXPECT_EQ(out.find("the component system did not start"), npos) << out;
         }
+        // The printout under way stopped: its last rows never came.
+        if (row.moment == Moment::KitPrintout) {
+            EXPECT_EQ(printedLines(testsupport::readFile(paper), "Test kit expiry date"), 0u)
+                << testsupport::readFile(paper);
+        }
+        if (isKitMoment(row.moment))
+            expectTheResultStoredWhole(run, paper);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
 }

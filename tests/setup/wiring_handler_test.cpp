@@ -71,7 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(WiringHandler, WalksTheProxiesOneToTwentySevenThenBack)
+TEST_F(WiringHandler, WalksTheProxiesOneToTwentySevenThenTheJobServiceAndBack)
 {
     project.createSchedulers();
     project.registerProxies();
@@ -82,10 +82,19 @@ TEST_F(WiringHandler, WalksTheProxiesOneToTwentySevenThenBack)
     for (std::size_t i = 0; i < start.size(); ++i) {
         EXPECT_EQ(start[i].position, i + 1);
         EXPECT_EQ(readableName(start[i].proxy), kStartOrder[i]) << "start number " << i + 1;
-        // The shutdown list is the start list reversed, each proxy under its start number.
-        const auto& back = shutdown[shutdown.size() - 1 - i];
-        EXPECT_EQ(back.proxy, start[i].proxy);
-        EXPECT_EQ(back.position, i + 1);
+    }
+    // The jobs end first, so that nothing they use goes before them; then the
+    // start list reversed. Each proxy keeps its start number.
+    constexpr std::size_t kJobService = 2;
+    EXPECT_EQ(shutdown[0].proxy, start[kJobService].proxy);
+    EXPECT_EQ(shutdown[0].position, kJobService + 1);
+    std::size_t next = 1;
+    for (std::size_t i = start.size(); i-- > 0;) {
+        if (i == kJobService)
+            continue;
+        EXPECT_EQ(shutdown[next].proxy, start[i].proxy) << "shutdown step " << next + 1;
+        EXPECT_EQ(shutdown[next].position, i + 1);
+        ++next;
     }
     // The result service is walked twice, under two proxies.
     EXPECT_EQ(start[1].proxy->component(), start[4].proxy->component());

@@ -10,7 +10,9 @@
 // error(): 17/1 when the printer refused a line or an image (or there is no
 // printer), 17/2 when it did not answer. A USB-L17 (type 1) that refuses a
 // text line gets the line as an image instead, so that characters outside
-// its code page still come out.
+// its code page still come out. Once the shutdown latch is raised
+// (core/shutdown_latch.h) nothing more is sent: the printout is cut short
+// after the line printed, with no error, since the printer is not at fault.
 
 #include "device/component/peripherals/LinePrinterProxy.h"
 #include "device/component/peripherals/LinePrinterTypes.h"
@@ -60,6 +62,8 @@ private:
     bool printed(const core::future<bool>& request);
     // Notes the refusal; false.
     bool refused();
+    // True (and the adapter silent from then on) once the shutdown has begun.
+    bool cutShort();
 
     device::component::ELinePrinterType m_type = device::component::eLinePrinterTypeOther;
     device::component::LinePrinterProxy* m_proxy; // not owned

@@ -103,7 +103,9 @@ public:
 
     // Registers the 18 schedulers in their fixed order.
     void createSchedulers() override;
-    // The 27 life-cycle proxies: numbers 1 to 27 to start, 27 to 1 to stop.
+    // The 27 life-cycle proxies: numbers 1 to 27 to start; to stop, the job
+    // service (3) first, so that every job has ended before anything it uses
+    // goes, then 27 to 1 without it. Each keeps its start number.
     void registerProxies() override;
     // Attaches the 7 plug-ins to their components (and detaches them, in the
     // same order).

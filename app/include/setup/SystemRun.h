@@ -14,8 +14,10 @@ namespace setup {
 // (stopping at the first failure). Only when it started: tells the setup
 // delegate that the system is ready, runs the event loop and reports its
 // end. Always, also after a failed start: raises the shutdown latch
-// (core/shutdown_latch.h), shuts the system down in reverse order and deletes
-// the implementation. True when the start succeeded.
+// (core/shutdown_latch.h), shuts the system down (the implementation's
+// shutdown order: the jobs end first) and deletes the implementation, unless
+// a job the shutdown gave up on still runs (core/left_running.h). True when
+// the start succeeded.
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop);
 

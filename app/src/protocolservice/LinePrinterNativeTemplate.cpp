@@ -1,6 +1,6 @@
 #include "protocolservice/LinePrinterNativeTemplate.h"
 
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "device/component/peripherals/LinePrinterProxy.h"
 #include "protocolservice/PrintoutTexts.h"
 #include "qdreport/DevicePrimitiveLinePrinter.h"
@@ -137,7 +137,7 @@ void LinePrinterNativeTemplate::render(qdreport::Document& document, errorhandli
             error = adapter.error();
     }
     // The printer's buffer takes the last lines before anything else is sent.
-    core::thread::sleep(400);
+    core::shutdown_latch::sleep(400);
 }
 
 } // namespace protocolservice

@@ -1,5 +1,7 @@
 #include "qdreport/LinePrinterProxyAdapter.h"
 
+#include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "qdchart/DevicePrimitivesFramebuffer.h"
 #include "qdreport/Printables.h"
 
@@ -39,6 +41,15 @@ bool LinePrinterProxyAdapter::printed(const core::future<bool>& request)
     return false;
 }
 
+bool LinePrinterProxyAdapter::cutShort()
+{
+    if (!core::shutdown_latch::raised())
+        return false;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "LinePrinterProxyAdapter: the printout cut short by the shutdown");
+    m_silent = true;
+    return true;
+}
+
 bool LinePrinterProxyAdapter::refused()
 {
     if (m_error.isOK())
@@ -48,7 +59,7 @@ bool LinePrinterProxyAdapter::refused()
 
 bool LinePrinterProxyAdapter::printText(const std::string& line)
 {
-    if (m_silent)
+    if (m_silent || cutShort())
         return false;
     if (printed(m_proxy->printText(line)))
         return true;
@@ -63,7 +74,7 @@ bool LinePrinterProxyAdapter::printText(const std::string& line)
 
 bool LinePrinterProxyAdapter::printFramebuffer(const device::component::LinePrinterFrameBuffer& image)
 {
-    if (m_silent)
+    if (m_silent || cutShort())
         return false;
     if (printed(m_proxy->printFramebuffer(image)))
         return true;

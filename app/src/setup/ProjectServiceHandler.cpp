@@ -2,6 +2,7 @@
 
 #include "hmi/InteractionController.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -302,8 +303,13 @@ void ProjectServiceHandler::registerProxies()
     const std::vector<coreex::CProxyComp*> order = startOrder();
     for (std::size_t i = 0; i < order.size(); ++i)
         m_serviceHandler->registerStartProxy(order[i], static_cast<std::uint32_t>(i + 1));
+    // The jobs end first: nothing they use goes before them.
+    const std::size_t jobs = static_cast<std::size_t>(
+        std::find(order.begin(), order.end(), m_jobServiceProxy.get()) - order.begin());
+    m_serviceHandler->registerShutdownProxy(order[jobs], static_cast<std::uint32_t>(jobs + 1));
     for (std::size_t i = order.size(); i > 0; --i)
-        m_serviceHandler->registerShutdownProxy(order[i - 1], static_cast<std::uint32_t>(i));
+        if (i - 1 != jobs)
+            m_serviceHandler->registerShutdownProxy(order[i - 1], static_cast<std::uint32_t>(i));
 }
 
 void ProjectServiceHandler::connectComponents()

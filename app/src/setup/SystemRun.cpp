@@ -1,5 +1,6 @@
 #include "setup/SystemRun.h"
 
+#include "core/left_running.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "coreex/CServiceHandler.h"
@@ -12,6 +13,12 @@ namespace {
 // The longest the end waits for work that must end whole.
 constexpr std::uint32_t kHoldsWaitMs = 1500;
 } // namespace
+
+namespace systemrun_detail {
+
+coreex::CServiceHandlerImpl* g_kept = nullptr; // the components a given-up job may still call
+
+} // namespace systemrun_detail
 
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop)
@@ -34,7 +41,12 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
     core::shutdown_latch::wait_for_holds(kHoldsWaitMs);
     serviceHandler.shutdown();
     serviceHandler.setImpl(nullptr);
-    delete implementation;
+    // A job the shutdown gave up on may still call the components: they stay
+    // for the rest of the process.
+    if (core::left_running::mayGo("the components"))
+        delete implementation;
+    else
+        systemrun_detail::g_kept = implementation;
     return started;
 }
 

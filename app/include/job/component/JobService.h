@@ -122,6 +122,8 @@ public:
     // The shutdown wait: over when no job is listed or the time is up. The
     // listener is reactivated when the last job leaves.
     bool shutdownWaitOver() const;
+    // Names each job still listed when the wait is over: it ran to its bound.
+    void logJobsOutlastingTheWait() const;
     void setShutdownListener(const core::future_listener& listener) { m_shutdownListener = listener; }
 
     RunState getRunState() const { return m_runState; }
@@ -162,6 +164,7 @@ private:
     std::vector<std::unique_ptr<TJobList>> m_queues;
     std::uint32_t m_maxJobs = 0;
     std::chrono::steady_clock::time_point m_shutdownDeadline;
+    bool m_shuttingDown = false; // from systemShutdownInProgress on: no job is made any more
     core::future_listener m_shutdownListener;
 };
 

@@ -11,7 +11,9 @@
 // keeps the runner and the job for the rest of the process, so that neither
 // is freed under the running job. When such a job returns, it is not
 // reported. Calls into other services that the job had begun before are not
-// covered: those services must outlive them, as at any time.
+// covered: those services must outlive them, as at any time. Until such a
+// job returns it counts as left running (core/left_running.h), and what
+// jobs use stays.
 
 #include "core/runnable.h"
 #include "core/thread.h"
@@ -53,7 +55,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wakeUp;
     bool m_stop = false;
-    bool m_leftBehind = false; // released while running a job given up on
+    bool m_leftBehind = false;     // released while running a job given up on
+    bool m_runningGivenUp = false; // the running job was given up on: left running
     std::deque<std::shared_ptr<job::AbstractJob>> m_jobs;
     std::shared_ptr<job::AbstractJob> m_running;
     std::weak_ptr<job::AbstractJob> m_givenUp;

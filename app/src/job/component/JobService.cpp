@@ -50,8 +50,10 @@ JobService::~JobService()
 
 void JobService::systemStartInProgressImpl(bool& ok)
 {
-    if (m_runState == eRunStateStopped)
+    if (m_runState == eRunStateStopped) {
         m_runState = eRunStateChanging;
+        m_shuttingDown = false;
+    }
     ok = true;
 }
 
@@ -70,6 +72,7 @@ void JobService::systemShutdownInProgressImpl(bool& ok)
     if (m_runState != eRunStateRunning)
         return;
     m_runState = eRunStateChanging;
+    m_shuttingDown = true;
     for (const auto& queue : m_queues) {
         const TJobList::EntryList entries = queue->entries();
         for (const auto& entry : entries) {
@@ -101,6 +104,15 @@ void JobService::systemShutdownInProgressImpl(bool& ok)
 bool JobService::shutdownWaitOver() const
 {
     return listedJobCount() == 0 || std::chrono::steady_clock::now() >= m_shutdownDeadline;
+}
+
+void JobService::logJobsOutlastingTheWait() const
+{
+    for (const auto& queue : m_queues)
+        for (const auto& entry : queue->entries())
+            CORE_LOG_ERROR(APP, core::log::kLevelError,
+                           "JobService::systemShutdownInProgressImpl(): %s: the wait for the jobs ran out.",
+                           entry->getJob()->getName().c_str());
 }
 
 void JobService::systemShutdownImpl(bool& ok)
@@ -318,7 +330,8 @@ void JobService::createJobImpl(const std::uint16_t& jobType,
                                JobServiceProxy::ScreateJob& result)
 {
     result.jobId = 0;
-    if (m_runState == eRunStateStopped) {
+    // A job made once the shutdown has begun would never start.
+    if (m_runState == eRunStateStopped || m_shuttingDown) {
         result.status = eJobServiceStatusNotDone;
         return;
     }

@@ -71,6 +71,7 @@ public:
             m_target->systemShutdownInProgressImpl(ok);
         }
         if (m_target->shutdownWaitOver()) {
+            m_target->logJobsOutlastingTheWait();
             m_target->setShutdownListener(core::future_listener());
             m_result.set(true);
             return false;

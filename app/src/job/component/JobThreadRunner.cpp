@@ -1,5 +1,6 @@
 #include "job/component/JobThreadRunner.h"
 
+#include "core/left_running.h"
 #include "core/log.h"
 #include "job/AbstractJob.h"
 
@@ -50,6 +51,10 @@ void JobThreadRunner::giveUp(const std::shared_ptr<job::AbstractJob>& job)
     job->detachFromService();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_givenUp = job;
+    if (m_running == job && !m_runningGivenUp) {
+        m_runningGivenUp = true;
+        core::left_running::begin();
+    }
 }
 
 void JobThreadRunner::release(std::unique_ptr<JobThreadRunner> runner)
@@ -98,6 +103,10 @@ int32_t JobThreadRunner::run()
                            job->getName().c_str(), e.what());
         }
         lock.lock();
+        if (m_runningGivenUp) {
+            m_runningGivenUp = false;
+            core::left_running::end();
+        }
         if (m_leftBehind)
             return 0; // the service is gone; m_running keeps the job
         m_running.reset();

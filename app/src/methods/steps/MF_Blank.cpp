@@ -4,6 +4,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "device/component/peripherals/ReaderSwitches.h"
 #include "errorhandling/ErrorHandler.h"
@@ -34,6 +35,7 @@ namespace mf_blank_detail {
 constexpr std::uint16_t kPathWrong = 8112;
 constexpr int kSiteBlankStart = 17;
 constexpr int kSiteBlankEnd = 18;
+// The screen's pause before the blank's end; cut short by the shutdown.
 constexpr std::uint32_t kBeforeWaitMs = 300;
 constexpr std::uint32_t kPhotometricResultMs = 2000;
 
@@ -772,7 +774,7 @@ bool MF_Blank::executeImpl(job::JobExecutionContext& ctx)
                 MethodHelper::BeepOn(ctx, 0);
             return true;
         }
-        core::thread::sleep(mf_blank_detail::kBeforeWaitMs);
+        core::shutdown_latch::sleep(mf_blank_detail::kBeforeWaitMs);
         if (m_context->onlyBlankMeasure()) {
             m_cell.cuvetteMonitor(false);
             Q_EMIT m_context->signal_blank_analysis_done(false, m_record.m_remeasureBlank);

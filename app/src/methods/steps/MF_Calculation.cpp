@@ -10,7 +10,7 @@
 #include "context/shared/ResultOverride.h"
 #include "context/shared/StepScreen.h"
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
@@ -39,7 +39,8 @@ namespace mf_calculation_detail {
 constexpr std::uint16_t kSubNothingMeasured = 1;
 
 // Wait after a performance test's or a coded test's screen signals, so that
-// the screen shows them before the next sample starts.
+// the screen shows them before the next sample starts; cut short when the
+// instrument is being switched off.
 constexpr std::uint32_t kScreenSettleMs = 200;
 constexpr std::uint32_t kSecondSampleDelayMs = 1000;
 
@@ -197,7 +198,7 @@ bool MF_Calculation::executeImpl(job::JobExecutionContext& ctx)
         if (type == eAnalysisTypeid_AnalysisType_WavelengthAccuracy)
             Q_EMIT m_performanceTestAdaptor->setPeaks(
                 MethodHelper::toPointVector(m_performanceTest.detectedPeaks));
-        core::thread::sleep(mf_calculation_detail::kScreenSettleMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs);
         m_performanceTestAdaptor->notifyResults(QVector<QString>::fromList(m_performanceTest.screenTexts));
         return true;
     }
@@ -308,9 +309,9 @@ bool MF_Calculation::calTestKitResult(job::JobExecutionContext& ctx, calculation
     const bool done = calculation::calTestKitResult(inputs, results, m_pass, screen);
     mf_calculation_detail::report(*adaptor, screen);
     if (screen.spectroBMeasure.value_or(false)) {
-        core::thread::sleep(mf_calculation_detail::kSecondSampleDelayMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kSecondSampleDelayMs);
         Q_EMIT adaptor->singal_SpectroBMeasure(true);
-        core::thread::sleep(mf_calculation_detail::kScreenSettleMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs);
     } else if (screen.spectroBMeasure) {
         Q_EMIT adaptor->singal_SpectroBMeasure(false);
     }

@@ -6,7 +6,7 @@
 #include "context/measurement/ContextInterfaceMeasureQuantification.h"
 #include "context/shared/StepScreen.h"
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobSamsara.h"
@@ -35,6 +35,7 @@ constexpr int kSiteRunStart = 19;
 constexpr int kSiteRunEnd = 20;
 // The run's end that does not come in time: measure time-out with this sub code.
 constexpr std::uint16_t kLateEndSub = 34;
+// The screen's pause after each measurement; cut short by the shutdown.
 constexpr std::uint32_t kFinishedPauseMs = 200;
 constexpr std::uint16_t kContinue = JobMessageBlankDone::kMessageId; // 8113
 constexpr std::uint16_t kStart = JobMessageMeasurementStart::kMessageId;
@@ -357,7 +358,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
             const bool perMeasurement = m_analysisType == eAnalysisTypeid_AnalysisType_TervalinNivora ||
                                         m_analysisType == eAnalysisTypeid_AnalysisType_Color;
             if (perMeasurement)
-                core::thread::sleep(kFinishedPauseMs);
+                core::shutdown_latch::sleep(kFinishedPauseMs);
             else if (!noiseOrDrift)
                 m_contextInterface->notifyStopButtonEnable(true);
             m_contextInterface->notifyMeasurementFinished(m_measurementCount);

@@ -10,7 +10,7 @@
 #include "context/shared/StepScreen.h"
 #include "core/datetime.h"
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/peripherals/LinePrinterProxy.h"
 #include "device/component/peripherals/LinePrinterVDD.h"
@@ -47,6 +47,7 @@ namespace method {
 
 namespace mf_report_detail {
 
+// The pause before a report; cut short by the shutdown.
 constexpr std::uint32_t kBeforeReportPauseMs = 500;
 constexpr std::int32_t kApplicationKovaDirect = 3;
 constexpr std::int32_t kExportKind = 2;
@@ -167,7 +168,7 @@ bool MF_Report::beforeMethodExecuteImpl(job::JobExecutionContext&)
 
 bool MF_Report::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
-    core::thread::sleep(kBeforeReportPauseMs);
+    core::shutdown_latch::sleep(kBeforeReportPauseMs);
     logHook("beforeMethodFunctionExecuteImpl");
     m_screenInterface.reset();
     const int type = MethodHelper::getAnalysisType(*this);
@@ -217,8 +218,15 @@ bool MF_Report::executeImpl(job::JobExecutionContext& ctx)
     logHook("executeImpl");
     const int type = MethodHelper::getAnalysisType(*this);
     // The tutorial's demonstration, a service run and an adjustment are
-    // neither printed, exported nor sent.
-    if (setup::SystemInfo::instance()->m_isTutorialActive || m_isServiceMode || isAdjustment(type)) {
+    // neither printed, exported nor sent; nor is a result while the
+    // instrument is being switched off: it is stored, and prints later from
+    // the history.
+    const bool switchingOff = core::shutdown_latch::raised();
+    if (switchingOff)
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MF_Report::executeImpl switching off: the result is neither printed, exported nor sent");
+    if (setup::SystemInfo::instance()->m_isTutorialActive || m_isServiceMode || isAdjustment(type) ||
+        switchingOff) {
         m_record.m_printoutType = ePrintoutTypeid_PrintoutType_No;
         m_record.m_exportToUSB = eExportToUSBTypeid_ExportToUSBType_No;
         m_record.m_exportToKD = false;

@@ -1,5 +1,6 @@
 #include "result/component/ResultService.h"
 
+#include "core/left_running.h"
 #include "core/log.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/DecfloatResult.h"
@@ -46,7 +47,8 @@ void ResultService::systemShutdownInProgressImpl(bool& ok)
 
 void ResultService::systemShutdownImpl(bool& ok)
 {
-    ResultFactory::destroyInstance();
+    if (core::left_running::mayGo("the result factory"))
+        ResultFactory::destroyInstance();
     m_started = false;
     ok = true;
 }

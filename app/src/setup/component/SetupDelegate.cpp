@@ -1,5 +1,6 @@
 #include "setup/component/SetupDelegate.h"
 
+#include "core/left_running.h"
 #include "methods/MFFactory.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/objectstorage/objectstoragemanager.h"
@@ -61,6 +62,8 @@ void SetupDelegate::systemShutdownImpl(bool& ok)
         return;
     m_shutdownDone = true;
     walkPlugins(ok, [](ISetupDelegatePlugin& plugin) { return plugin.systemShutdown(); });
+    if (!core::left_running::mayGo("the stores and the step and sample factories"))
+        return;
     // The store registry goes with its references to both stores; the
     // handler registry stays until the process ends.
     objectstorage::objectstoragemanager::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include "core/io/path_spec.h"
 #include "core/io/root_room.h"
+#include "core/left_running.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/BacklightDriverLinux.h"
@@ -660,6 +661,8 @@ bool SetupDelegatePlugin::systemShutdown()
 {
     if (alwaysOn())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::systemShutdown()");
+    if (!core::left_running::mayGo("the sample, step and result factories"))
+        return true;
     sample::SampleFactory::destroyInstance();
     method::MFFactory::destroyInstance();
     result::ResultFactory::destroyInstance();

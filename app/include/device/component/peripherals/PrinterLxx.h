@@ -2,7 +2,10 @@
 // What the printer models share: the text conversion (a fallback table for
 // characters the printer's tables lack, then the selected code page), the
 // raster encoding of images and the quoted-value queries. A model is used by
-// one thread at a time, between the protocol's open and close.
+// one thread at a time, between the protocol's open and close. The pause
+// after each line or block of raster lines, which lets the printer take it,
+// is cut short by the shutdown latch (core/shutdown_latch.h); an image then
+// ends after the block sent.
 //
 // Command bytes (all ASCII, ESC = 0x1B, lines end in CR LF):
 //   <text> CR LF                 one text line in the selected code page

@@ -1,8 +1,8 @@
 #include "device/component/peripherals/PrinterLxx.h"
 
 #include "core/FrameBuffer.h"
+#include "core/shutdown_latch.h"
 #include "core/string_converter.h"
-#include "core/thread.h"
 #include "device/component/peripherals/LinePrinterProtocol.h"
 
 #include <cstdio>
@@ -120,7 +120,7 @@ bool PrinterLxx::printText(const std::string& text)
         return false;
     if (!m_protocol->write(bytes) || !m_protocol->write(kLineEnd))
         return false;
-    core::thread::sleep(m_lineDelayMs);
+    core::shutdown_latch::sleep(m_lineDelayMs);
     return true;
 }
 
@@ -155,10 +155,8 @@ std::vector<std::string> PrinterLxx::rasterLines(const std::uint8_t* pixels, std
 
 bool PrinterLxx::writeRasterBlock(const std::string& bytes)
 {
-    if (!m_protocol->write(bytes))
-        return false;
-    core::thread::sleep(m_lineDelayMs);
-    return true;
+    // A pause the shutdown cuts ends the image after this block.
+    return m_protocol->write(bytes) && core::shutdown_latch::sleep(m_lineDelayMs);
 }
 
 bool PrinterLxx::printFramebuffer(const core::FrameBuffer& image)
