@@ -41,10 +41,6 @@
 #include "context/testkits/OnlineScreenSpectroBlankContext.h"
 #include "context/testkits/SpectroMeasureContext.h"
 #include "context/shared/UVContextBase.h"
-#include "core/datetime.h"
-#include "core/decfloat.h"
-#include "core/thread.h"
-#include "coreex/CServiceHandler.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/steps/MF_EndOfMethod.h"
@@ -55,24 +51,17 @@
 #include "resource/MethodSessions.h"
 #include "resource/ResultSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
-#include "result/LocalTimeStamps.h"
 #include "result/ResultHelper.h"
 #include "result/ResultRack.h"
 #include "result/sample/Sample.h"
-#include "setup/ProjectServiceHandler.h"
-#include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
-#include "setup/StartupFiles.h"
-#include "setup/StaticRegistration.h"
-#include "setup/SystemInfo.h"
-#include "setup/SystemRun.h"
+#include "support/gui_wait.h"
+#include "support/program_in_process.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QGuiApplication>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -111,19 +100,6 @@ void settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// Runs events until the condition holds; false when it did not within the limit.
-bool waitUntil(const std::function<bool()>& condition, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        settle(20);
-    }
-    return true;
 }
 
 // Milliseconds from the change to the first frame swapped once shown()
@@ -246,23 +222,10 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
     }
     // The warm-up: the check-chamber popup waits for the lid to be opened
     // and closed, then the initialisation methods run.
-    const auto chamberCheck = [] { return setup::SystemInfo::instance()->m_chamberCheckHoldsCell.load(); };
-    if (!waitUntil(chamberCheck, 120000)) {
-        std::fprintf(stderr, "the check-chamber popup did not come\n");
-        return 1;
-    }
-    // The lid monitor looks every 100 ms: the lid stays open a while, and
-    // the opening is repeated while the check still waits.
-    for (int attempt = 0; attempt < 10 && chamberCheck(); ++attempt) {
-        if (!benchsupport::controlCell(roots, "lid=0"))
-            break;
-        settle(500);
-        if (!benchsupport::controlCell(roots, "lid=1"))
-            break;
-        waitUntil([&] { return !chamberCheck(); }, 5000);
-    }
-    if (!waitUntil([&] { return g_ApplicationMode == kApplicationModeNormal && !chamberCheck(); }, 300000)) {
-        std::fprintf(stderr, "the warm-up did not end\n");
+    const std::string warmUp =
+        testsupport::passWarmUp([&](const std::string& line) { return benchsupport::controlCell(roots, line); });
+    if (!warmUp.empty()) {
+        std::fprintf(stderr, "%s\n", warmUp.c_str());
         return 1;
     }
     settle(1000);
@@ -335,9 +298,12 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
                 continue;
             online->sendJobMessage(context::UVContextBase::kUserStop);
             // The stopped run ends and leaves its screen before the user goes home.
-            if (!waitUntil([&] { return (online.isNull() || top() != online.data()) &&
-                                        !setup::ScreenSaver::instance()->m_jobRunning; },
-                           30000))
+            if (!testsupport::waitUntil(
+                    [&] {
+                        return (online.isNull() || top() != online.data()) &&
+                               !setup::ScreenSaver::instance()->m_jobRunning;
+                    },
+                    30000))
                 std::fprintf(stderr, "the coded test's run did not stop within 30 s\n");
             settle(200);
             break;
@@ -488,31 +454,13 @@ int main(int argc, char** argv)
         return 1;
 
     QGuiApplication app(argc, argv);
-    result::setLocalTimeStamps(1);
-    decfloat_context::setDefaultNoNegativeZero(true);
-    core::thread::initialize(1);
-    core::datetime::setDefaultLocal(true);
-    bool databaseFoldersCreated = false;
-    setup::prepareDataRoot(databaseFoldersCreated);
-    g_ApplicationMode = kApplicationModeStart;
-    [[maybe_unused]] const bool handlersRegistered = setup::staticRegistrationDone();
-
     int status = 1;
-    coreex::CServiceHandler serviceHandler;
-    const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler), [&] {
-        QQuickWindow* window = nullptr;
-        for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (auto* quick = qobject_cast<QQuickWindow*>(w))
-                window = quick;
-        QQmlEngine* engine = window != nullptr ? qmlEngine(window) : nullptr;
-        auto* screens = engine != nullptr ? qobject_cast<hmi::ContextManager*>(
-                                                engine->rootContext()->contextProperty("_contextManager").value<QObject*>())
-                                          : nullptr;
-        if (screens == nullptr) {
+    const bool started = testsupport::runProgramInProcess([&](const testsupport::ProgramWindow& shown) {
+        if (shown.screens == nullptr) {
             std::fprintf(stderr, "the user interface did not come up\n");
             return;
         }
-        status = runPages(window, screens, roots, rounds, trips, report);
+        status = runPages(shown.window, shown.screens, roots, rounds, trips, report);
     });
     if (!started)
         std::fprintf(stderr, "the program did not start (its log: %s)\n", logPath.c_str());

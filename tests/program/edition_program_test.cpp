@@ -3,6 +3,7 @@
 // software version wrote (database version 3, the adjustment methods in their
 // older form) is converted at the next start, which then runs on to the
 // home screen.
+#include "editions.h"
 #include "gui_run.h"
 #include "core/bytebuffer.h"
 #include "methods/MFStepClasses.h"
@@ -22,24 +23,10 @@
 
 namespace {
 
+using programtest::Edition;
 using programtest::GuiRun;
+using programtest::simulatorsOf;
 using programtest::kReady;
-
-struct Edition
-{
-    const char* name; // as the simulators take it
-    EInstrumentType type;
-};
-void PrintTo(const Edition& edition, std::ostream* out)
-{
-    *out << edition.name;
-}
-
-programtest::SimulatorArguments simulatorsOf(const Edition& edition)
-{
-    const QStringList arguments{"--edition", edition.name};
-    return {{"measurecell-sim", arguments}, {"sim-peripheraluc", arguments}};
-}
 
 std::string mainStore(const testsupport::HostRoots& roots)
 {
@@ -152,9 +139,6 @@ TEST_P(EditionProgram, AStoreOfTheOlderVersionIsConvertedAndTheStartRunsOnToTheH
     EXPECT_EQ(version, "4");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EditionProgram,
-                         ::testing::Values(Edition{"uv", eInstrumentTypeid_InstrumentType_Kova_UV},
-                                           Edition{"vis", eInstrumentTypeid_InstrumentType_Kova_VIS}),
-                         [](const ::testing::TestParamInfo<Edition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, EditionProgram, programtest::bothEditions(), programtest::editionName);
 
 } // namespace

@@ -5,6 +5,7 @@
 // wrong, objects found by name.
 
 #include "support/event_wait.h"
+#include "support/gui_wait.h"
 #include "support/layout_check.h"
 #include "support/page_input.h"
 #include "support/screenshots.h"
@@ -31,32 +32,6 @@
 #include <string>
 
 namespace testsupport {
-
-// Processes events until the condition holds; generous, the machine may be
-// busy. Answers the condition. Between looks it sleeps until the next event,
-// or for a few milliseconds where another thread changes the condition
-// without posting one, so that a waiting test leaves the cores to the rest.
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = kEventWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.setSingleShot(true);
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        wake.start(5);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-// Lets queued calls and pending scene changes run.
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // Waits until the window's touch guard takes a press at the window point,
 // as a person's tap comes once what is under the finger has been there a

@@ -133,6 +133,9 @@ public:
     bool isHomeThreadRunning() const { return m_threadRunning; }
     // The warm-up ended and the start-up is complete.
     bool isInitialized() const { return m_isInitialized; }
+    // The lid closed, as the warm-up's chamber check last found it; false
+    // before it has looked.
+    bool isLidClosed() const { return m_isLidClosed; }
     // An error popup with an OK button for one problem the start found.
     void popupStartProblem(const errorhandling::ErrInfo& problem);
 
