@@ -3,6 +3,7 @@
 // marks the factory reset and the upgrade in the chip.
 
 #include "../setup/update_rig.h"
+#include "core/shutdown_latch.h"
 #include "support/eeprom_rig.h"
 
 #include "context/shared/ContextHelper.h"
@@ -85,7 +86,7 @@ TEST_F(FirmwareUpdateEepromTest, TheSetupScreensModelMarksResetAndUpgradeInTheCh
     testsupport::writeFile(stick + "/zorazovedirer.raucb", "bundle");
     setup::SystemInfo::instance()->setRootPath(stick);
     ::unsetenv("REBOOT");
-    g_SystemShuttingDown = false;
+    core::shutdown_latch::lowerForTesting();
 
     ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity()).isOK());
     ASSERT_TRUE(ContextHelper::resetUpgradeDateEepromData(serviceProxy));
@@ -95,7 +96,7 @@ TEST_F(FirmwareUpdateEepromTest, TheSetupScreensModelMarksResetAndUpgradeInTheCh
     const bool quit = updatetest::runUntilQuitOrFailed(app, popup);
     setup::SystemInfo::instance()->setRootPath("");
     ::unsetenv("REBOOT");
-    g_SystemShuttingDown = false;
+    core::shutdown_latch::lowerForTesting();
 
     EXPECT_TRUE(quit);
     EXPECT_TRUE(popup.isVerificationSuccess());

@@ -12,6 +12,7 @@
 #include "context/shared/StepScreen.h"
 #include "context/testkits/SpectroMainContext.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "device/cellcomp_rig.h"
 #include "device/component/peripherals/SerialBarcodeRdVDD.h"
 #include "device/component/peripherals/USBChargerStatusVDD.h"
@@ -148,6 +149,9 @@ protected:
     QQmlApplicationEngine* engine() const override { return component.engine(); }
     void SetUp() override
     {
+        // Down, as in a new process: a downgrade raised it, and the cell
+        // connects only while it is down.
+        core::shutdown_latch::lowerForTesting();
         eeprom = eepromKind();
         EepromRig::SetUp();
         ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
@@ -712,7 +716,7 @@ TEST_F(HomeStartUp, ADowngradeAsksFirstThenWipesTheDataRootAndReboots)
     EXPECT_TRUE(exists(root + "uvspec/table.dat"));
     EXPECT_TRUE(exists(root + "logs/KovaUV_VIS.log")) << "the running log stays";
     EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
-    EXPECT_TRUE(g_SystemShuttingDown);
+    EXPECT_TRUE(core::shutdown_latch::raised());
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
     EXPECT_TRUE(identity.firstStart) << "the next start is a first start";

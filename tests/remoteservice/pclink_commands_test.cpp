@@ -4,6 +4,7 @@
 #include "pclink_rig.h"
 
 #include "core/io/path_spec.h"
+#include "core/shutdown_latch.h"
 #include "importexport/FavoriteXml.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "remoteservice/xml_handler.h"
@@ -278,10 +279,10 @@ TEST_F(PcLinkRig, NothingIsAnsweredDuringAUsbExportOrAShutdown)
     pc->send("I3\r\n");
     EXPECT_EQ(readLine(500), "");
     info().m_isUsbExportRunning = 0;
-    g_SystemShuttingDown = true;
+    core::shutdown_latch::raise("test");
     pc->send("I3\r\n");
     EXPECT_EQ(readLine(500), "");
-    g_SystemShuttingDown = false;
+    core::shutdown_latch::lowerForTesting();
     EXPECT_EQ(ask("I3"), "I3 A 1.1.04");
 }
 

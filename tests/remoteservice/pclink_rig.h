@@ -7,6 +7,7 @@
 
 #include "support/event_wait.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "coreex/abstractrecord.h"
 #include "device/component/peripherals/UsbgadgetVDD.h"
 #include "hmi/ContextManager.h"
@@ -169,7 +170,7 @@ struct PcLinkRig : periphtest::StoreRig
         g_JobActivity = 1;
         g_UserMode = eExpertMode;
         g_HomeMainScreenVisible = 1;
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
     }
 
     GeneralSettingsRecord generalSettings()

@@ -9,6 +9,7 @@
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/io/pinned_dir.h"
+#include "core/shutdown_latch.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/WatertestMethodSet.h"
 #include "resource/settings/FWUpdateRecord.h"
@@ -184,7 +185,7 @@ TEST_F(ServicePages, FirmwareAnotherCompatibleFailsAndPowerOffWorksAgain)
     EXPECT_FALSE(fwUpdateExists(fwUpdateDataFile("update_state.json")));
     EXPECT_FALSE(fwUpdateExists(record));
     EXPECT_EQ(std::getenv("REBOOT"), nullptr);
-    EXPECT_FALSE(g_SystemShuttingDown.load());
+    EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_EQ(top(), screen);
 }
 
@@ -226,7 +227,7 @@ TEST_F(ServicePages, FirmwareAValidBundleWritesTheUpdateStateAndQuits)
     EXPECT_TRUE(fwUpdateRunUntilQuit(60000));
 
     EXPECT_STREQ(std::getenv("REBOOT"), "true");
-    EXPECT_TRUE(g_SystemShuttingDown.load());
+    EXPECT_TRUE(core::shutdown_latch::raised());
     EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
     EXPECT_EQ(testsupport::readFile(record), "Mark active rescue.0\n");
     const QJsonObject state =
@@ -281,7 +282,7 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     EXPECT_FALSE(fwUpdateExists(fwUpdateDataFile("KovaVIS.bin.part")));
     EXPECT_TRUE(fwUpdateEnded());
     EXPECT_TRUE(testsupport::waitUntil([&] { return top() == screen; }));
-    EXPECT_FALSE(g_SystemShuttingDown.load());
+    EXPECT_FALSE(core::shutdown_latch::raised());
 
     // Another attempt runs a task of its own.
     fwUpdateDismiss();

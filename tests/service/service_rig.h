@@ -8,6 +8,7 @@
 
 #include "lists/lists_rig.h"
 
+#include "core/shutdown_latch.h"
 #include "service/home_startup.h"
 #include "context/shared/HeskContextManager.h"
 #include "context/home/HomeContext.h"
@@ -60,7 +61,7 @@ protected:
         // A firmware update may have left the instrument updating.
         setup::SystemInfo::instance()->setPowerOffIgnored(0);
         setup::SystemInfo::instance()->m_isFirmwareUpdating = 0;
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
         ::unsetenv("REBOOT");
         setup::ScreenSaver::instance()->m_jobRunning = false;
         if (g_homeContext != nullptr) {

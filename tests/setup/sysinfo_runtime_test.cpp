@@ -2,6 +2,7 @@
 // on a GPIO level file, the buzzer on a PWM sysfs folder, the resource
 // service with the device handlers, and a job service that has jobs.
 
+#include "core/shutdown_latch.h"
 #include "support/eeprom_rig.h"
 #include "support/periph_rig.h"
 #include "support/stored_history.h"
@@ -119,7 +120,7 @@ struct SystemInfoRig : periphtest::PeriphRig
         powerLife = std::make_unique<DetectPowerStatusVDDLifeCycleProxy>(scheduler("DriverManagerScheduler"),
                                                                          power.get());
         ASSERT_TRUE(passed(powerLife->systemStartInProgress()));
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
         g_JobActivity = 1;
         g_ApplicationMode = 0;
     }
@@ -131,7 +132,7 @@ struct SystemInfoRig : periphtest::PeriphRig
         jobScheduler.stop();
         PeriphRig::TearDown();
         g_ApplicationMode = kApplicationModeStart;
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
     }
 
     std::string pwmChip() const { return roots.sysfsRoot() + "class/pwm/pwmchip1/"; }
@@ -271,7 +272,7 @@ TEST_F(SystemInfoRig, WorkerHoldsTheDetectorUntilStopJoinsIt)
     info.stop();
     EXPECT_TRUE(detectorLeasable());
     info.stop(); // a second stop only finds a finished thread
-    EXPECT_FALSE(g_SystemShuttingDown);
+    EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_TRUE(jobService.calls().empty());
 }
 
@@ -290,7 +291,7 @@ TEST_F(SystemInfoRig, IgnoredPowerOffIsAskedAgainThenStopsEveryJobAndQuitsTheEve
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_EQ(powerOffs, 0);
-    EXPECT_FALSE(g_SystemShuttingDown);
+    EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_TRUE(jobService.calls().empty());
 
     info.setPowerOffIgnored(0);
@@ -307,7 +308,7 @@ TEST_F(SystemInfoRig, IgnoredPowerOffIsAskedAgainThenStopsEveryJobAndQuitsTheEve
 
     EXPECT_FALSE(guardFired) << "the power-off did not quit the event loop";
     EXPECT_EQ(powerOffs, 1);
-    EXPECT_TRUE(g_SystemShuttingDown);
+    EXPECT_TRUE(core::shutdown_latch::raised());
     const std::vector<std::string> expected = {"jobs 0",      "state 7", "message 7 8115 8115",
                                                "terminate 7", "state 9", "message 9 8115 8115",
                                                "terminate 9"};

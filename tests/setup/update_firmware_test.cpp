@@ -2,6 +2,7 @@
 
 #include "update_rig.h"
 
+#include "core/shutdown_latch.h"
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
@@ -68,7 +69,7 @@ protected:
     void SetUp() override
     {
         ::unsetenv("REBOOT");
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
         data = roots.dataRoot();
         for (const char* file :
              {"database/database.sqlite", "database/service.sqlite", "logs/app.log", "uvspec/watertest/a.xml",
@@ -133,7 +134,7 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     if (c.triggered) {
         EXPECT_TRUE(quit);
         EXPECT_STREQ(reboot, "true");
-        EXPECT_TRUE(g_SystemShuttingDown);
+        EXPECT_TRUE(core::shutdown_latch::raised());
         EXPECT_EQ(readFile(record), "Mark active rescue.0\n");
         const QJsonObject state =
             QJsonDocument::fromJson(QByteArray::fromStdString(readFile(data + "update_state.json"))).object();
@@ -147,7 +148,7 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     } else {
         EXPECT_FALSE(quit);
         EXPECT_EQ(reboot, nullptr);
-        EXPECT_FALSE(g_SystemShuttingDown);
+        EXPECT_FALSE(core::shutdown_latch::raised());
         EXPECT_TRUE(popup.isOKButtonVisible());
         EXPECT_DOUBLE_EQ(popup.verificationProgress(), 1.0);
         EXPECT_TRUE(eeprom->upgradeEntries.empty());

@@ -6,6 +6,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "core/shutdown_latch.h"
 #include "support/foreign_lease.h"
 
 namespace setupmenutest {
@@ -24,11 +25,11 @@ TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
     screenshot("SubboardFw_Update");
     testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.999f); });
     EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "99%"; }));
-    EXPECT_FALSE(g_SystemShuttingDown.load());
+    EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_EQ(std::getenv("REBOOT"), nullptr);
 
     testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.9995f); });
-    EXPECT_TRUE(g_SystemShuttingDown.load());
+    EXPECT_TRUE(core::shutdown_latch::raised());
     ASSERT_NE(std::getenv("REBOOT"), nullptr);
     EXPECT_STREQ(std::getenv("REBOOT"), "true");
     std::uint32_t marker = 0;
@@ -50,7 +51,7 @@ TEST_F(SetupMenuPages, SubboardFailureShowsThePopupAndReturnsToTheUpdateScreen)
     EXPECT_TRUE(waitForPopup(translator::UVTranslator::current().getEResultType_FailStr()));
     EXPECT_EQ(top(), update);
     EXPECT_EQ(setup::SystemInfo::instance()->m_isFirmwareUpdating.load(), 0);
-    EXPECT_FALSE(g_SystemShuttingDown.load());
+    EXPECT_FALSE(core::shutdown_latch::raised());
 }
 
 } // namespace setupmenutest

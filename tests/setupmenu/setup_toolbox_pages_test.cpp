@@ -10,6 +10,7 @@
 #include "context/setupmenu/SetupToolboxContext.h"
 #include "context/setupmenu/SetupTutorialContext.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
@@ -85,7 +86,7 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     EXPECT_FALSE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
     EXPECT_FALSE(fileThere(core::platform::dataPath("performancetest/performancetest.xml")));
     EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
-    EXPECT_TRUE(g_SystemShuttingDown);
+    EXPECT_TRUE(core::shutdown_latch::raised());
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
     EXPECT_TRUE(identity.firstStart);
@@ -116,7 +117,7 @@ TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
         EXPECT_TRUE(fileThere(mainStore));
         EXPECT_TRUE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
         EXPECT_TRUE(qgetenv("REBOOT").isEmpty());
-        EXPECT_FALSE(g_SystemShuttingDown);
+        EXPECT_FALSE(core::shutdown_latch::raised());
         EXPECT_EQ(g_AllClicksDisabled, 0);
     }
 }

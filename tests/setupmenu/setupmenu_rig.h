@@ -14,6 +14,7 @@
 
 #include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "setup/SystemInfo.h"
@@ -35,7 +36,7 @@ protected:
     {
         ListsPages::SetUp();
         ::unsetenv("REBOOT");
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
     }
     void TearDown() override
     {
@@ -46,7 +47,7 @@ protected:
         device::component::g_instrumentDeviceInfo.set(m_deviceInfo);
         g_InstrumentType.restoreForTesting(m_edition);
         ::unsetenv("REBOOT");
-        g_SystemShuttingDown = false;
+        core::shutdown_latch::lowerForTesting();
         ListsPages::TearDown();
     }
 

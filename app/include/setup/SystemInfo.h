@@ -340,8 +340,6 @@ extern std::set<const void*> g_activeContexts;
 
 // 1 while no job runs, 2 while one runs.
 extern std::atomic<std::int32_t> g_JobActivity;
-// Set on power-off and before the firmware update quits the application.
-extern std::atomic<bool> g_SystemShuttingDown;
 namespace setup {
 // An identity text written by one thread (the PC link's production
 // commands, the remote service) and read by others: every access takes the

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/runnable.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "model/FirmwareUpdateEeprom.h"
 #include "setup/SystemInfo.h"
@@ -429,7 +430,7 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     ::setenv("REBOOT", "true", 1);
-    g_SystemShuttingDown = true;
+    core::shutdown_latch::raise("the instrument update restarts the instrument");
     core::thread::sleep(quitDelayMs);
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -39,7 +39,7 @@ inline bool inFinalInspectionMode()
 
 inline bool goingDown()
 {
-    return g_SystemShuttingDown || core::shutdown_latch::raised();
+    return core::shutdown_latch::raised();
 }
 
 // Waits until the waiter is signalled; false when the program goes down.

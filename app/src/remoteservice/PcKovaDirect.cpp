@@ -4,6 +4,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/shared/PcKDevent.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -122,7 +123,7 @@ std::string PcKovaDirect::buildRemoteErrorAnswer(std::int32_t id, std::int32_t k
 void PcKovaDirect::DataReceived(const PcCommand& command, std::string& reply)
 {
     const setup::SystemInfo& state = info();
-    if (state.m_isUsbExportRunning || g_SystemShuttingDown)
+    if (state.m_isUsbExportRunning || core::shutdown_latch::raised())
         return;
     // The commands by id, each group handled by one member.
     using Handler = bool (PcKovaDirect::*)(const PcCommand&, std::string&);

@@ -40,7 +40,6 @@ std::array<QString, 6> g_controlResults = {"0", "0", "0", "0", "0", "0"};
 bool g_controlResultsEnabled = false;
 std::set<const void*> g_activeContexts;
 std::atomic<std::int32_t> g_JobActivity{1};
-std::atomic<bool> g_SystemShuttingDown{false};
 setup::IdentityText g_InstrumentSerialNumber;
 std::atomic<std::uint8_t> g_AllClicksDisabled{0};
 std::atomic<std::uint8_t> g_HomeMainScreenVisible{0};
@@ -328,7 +327,7 @@ std::int32_t SystemInfo::run()
                 if (!value) {
                     m_timer.stop();
                     m_stop = true;
-                    g_SystemShuttingDown = true;
+                    core::shutdown_latch::raise("the system information stops");
                     break;
                 }
             }
@@ -368,7 +367,7 @@ void SystemInfo::powerOffSequence()
 {
     Q_EMIT singalPowerOff();
     core::thread::sleep(500);
-    g_SystemShuttingDown = true;
+    core::shutdown_latch::raise("power off");
     const auto payload = std::make_shared<method::JobMessageMeasurementStop>();
     if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr) {
         job::component::JobServiceProxy::SgetJobs queued;

@@ -14,6 +14,7 @@
 #include "context/testkits/SpectroMainContext.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "core/util/Process.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/cell/MeasureCellProxy.h"
@@ -807,7 +808,7 @@ void HomeContext::rebootAfterDowngrade()
     }
     resetDataAfterDowngrade(core::platform::dataRoot(), "logs");
     qputenv("REBOOT", "true");
-    g_SystemShuttingDown = true;
+    core::shutdown_latch::raise("the downgrade restarts the instrument");
     QTimer::singleShot(1000, qApp, [] { QCoreApplication::quit(); });
 }
 

@@ -4,6 +4,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/io/pinned_dir.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
@@ -331,7 +332,7 @@ bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& re
         }
         if (written != nullptr)
             *written = i + 1;
-        if (g_SystemShuttingDown) {
+        if (core::shutdown_latch::raised()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MultiHistoryResultsContext::%s (LINE: %d), shutdown triggered expoting break\n",
                      "exportToUsb", __LINE__);

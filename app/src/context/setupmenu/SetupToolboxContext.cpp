@@ -140,7 +140,7 @@ void SetupToolboxContext::startFactoryReset()
         },
         [](bool) {
             ::setenv("REBOOT", "true", 1);
-            g_SystemShuttingDown = true;
+            core::shutdown_latch::raise("the factory reset restarts the instrument");
             QTimer::singleShot(kQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
         });
 }

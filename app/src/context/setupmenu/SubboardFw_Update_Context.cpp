@@ -3,6 +3,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"
 #include "setup/SystemInfo.h"
@@ -34,7 +35,7 @@ void SubboardFw_Update_Context::set_fwPercent(float fraction)
         ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeOpticalUnitFw);
     }
     ::setenv("REBOOT", "true", 1);
-    g_SystemShuttingDown = true;
+    core::shutdown_latch::raise("the optical unit update restarts the instrument");
     core::thread::sleep(kQuitDelayMs);
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
