@@ -1,4 +1,6 @@
-// Linked into the programs of the ThreadSanitizer build (scripts/tsan).
+// Linked into the programs of the ThreadSanitizer build (scripts/tsan) that
+// run the program: brelantis-gui, and test_program, whose tests also run it
+// in their own process.
 //
 // Qt's posted-event queue and thread pool hand work from one thread to
 // another under locks inside Qt, which the sanitizer does not see: what the
