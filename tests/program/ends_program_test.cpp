@@ -406,6 +406,15 @@ bool kitSampleMeasures(RemoteServiceRun& run)
         !run.tapFor(programtest::kStart, "MeasureCellVDD::calibblank photo blank start") ||
         !run.waitForMore(lidWatched, watches))
         return false;
+    // The page's lid watch reads the lid as it begins: a lid opened before
+    // that is no opening it sees.
+    const bool watching = gui.readUntil([&] {
+        const std::string& out = gui.output();
+        const auto page = out.rfind(lidWatched);
+        return page != npos && out.find("JobSamsara::LidJobStart", page) != npos;
+    });
+    if (!watching)
+        return false;
     const std::size_t opens = gui.count(opened);
     return run.cell("lid=0") && run.waitForMore(opened, opens) && run.cell("lid=1") &&
            gui.waitForOutput(kKitSample);
