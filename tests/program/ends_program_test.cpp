@@ -36,6 +36,7 @@
 #include "support/recordchecks.h"
 #include "support/titled_method.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -514,6 +515,25 @@ std::size_t endBegan(const std::string& out, std::size_t atSignal)
     return raised != npos ? raised : atSignal;
 }
 
+// Whether the job of the shutdown's TERMINATING line at `terminating` had
+// begun one of its steps by then. A job terminated as it prepared its steps
+// still runs them: each ends at its first wait, and those that wait for
+// nothing end at once.
+bool stepsUnderWay(const std::string& out, std::size_t terminating)
+{
+    const std::size_t line = out.rfind('\n', terminating);
+    const std::size_t name = out.find("(): job", line == npos ? 0 : line);
+    if (name == npos || name > terminating)
+        return true;
+    std::size_t digits = name + 7;
+    std::string id;
+    while (digits < out.size() && std::isdigit(static_cast<unsigned char>(out[digits])) != 0)
+        id += out[digits++];
+    const std::size_t created = out.rfind("AnalysisSetup:: job [" + id + "] created", terminating);
+    return id.empty() || created == npos ||
+           out.find("::beforeMethodFunctionExecuteImpl", created) < terminating;
+}
+
 // Why the signal missed what the row is about, empty when it met it; a
 // moment missed on a slow machine proves nothing. The output stood at
 // `brought` when the run was at the moment, and the end began at `endAt`.
@@ -714,10 +734,11 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         // A job the shutdown terminated begins no further step; a measured
         // sample's result is finished, but nothing is measured any more.
         if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
-            if (isKitMoment(row.moment))
+            if (isKitMoment(row.moment)) {
                 EXPECT_EQ(out.find("MeasureCellVDD::photometric photo", terminating), npos) << out;
-            else
+            } else if (stepsUnderWay(out, terminating)) {
                 EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
+            }
         }
 
         if (row.cut != nullptr && out.find(row.cut, endAt) == npos) {
