@@ -76,6 +76,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -149,7 +150,7 @@ private:
 // (this one and its libraries) on the stack ("core::thread::sleep <
 // method::MF_Blank::backExecuteImpl"; the tracing itself has no exported
 // names), or "(outside the program)".
-std::string sleepSite()
+std::string sleepSite(bool* fromLatch = nullptr)
 {
     void* frames[16];
     const int n = ::backtrace(frames, 16);
@@ -162,7 +163,9 @@ std::string sleepSite()
             std::strncmp(info.dli_fname, "/lib", 4) == 0 || std::strncmp(info.dli_fname, "/usr/", 5) == 0)
             continue;
         if (std::strcmp(info.dli_sname, "nanosleep") == 0 || std::strcmp(info.dli_sname, "usleep") == 0 ||
-            std::strcmp(info.dli_sname, "clock_nanosleep") == 0)
+            std::strcmp(info.dli_sname, "clock_nanosleep") == 0 ||
+            std::strcmp(info.dli_sname, "pthread_cond_clockwait") == 0 ||
+            std::strcmp(info.dli_sname, "pthread_cond_timedwait") == 0)
             continue;
         int status = 0;
         char* plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
@@ -170,6 +173,15 @@ std::string sleepSite()
         std::free(plain);
         if (const auto paren = name.find('('); paren != std::string::npos)
             name.resize(paren);
+        // A pause of the shutdown latch is named by its caller.
+        if (fromLatch != nullptr) {
+            if (name.rfind("core::shutdown_latch::", 0) == 0) {
+                *fromLatch = true;
+                continue;
+            }
+            if (name.rfind("std::", 0) == 0)
+                continue;
+        }
         site += (named++ == 0 ? "" : " < ") + name;
     }
     return site.empty() ? "(outside the program)" : site;
@@ -183,6 +195,27 @@ template <typename Sleep> int traceSleep(Sleep sleep)
     const int rc = sleep();
     const Clock::time_point end = Clock::now();
     Trace::instance().add({TraceEvent::sleep, begin, end, sleepSite()});
+    return rc;
+}
+
+const char* namedWait(const std::string& site);
+
+// The pauses the shutdown latch can cut short (core::shutdown_latch::sleep,
+// a cell exchange's pause) wait on a condition with a time limit: such a
+// wait that took a while is a sleep when it was called from there.
+template <typename Wait> int traceTimedWait(Wait wait)
+{
+    if (!Trace::instance().on())
+        return wait();
+    const Clock::time_point begin = Clock::now();
+    const int rc = wait();
+    const Clock::time_point end = Clock::now();
+    if (end - begin < std::chrono::milliseconds(5))
+        return rc;
+    bool fromLatch = false;
+    std::string site = sleepSite(&fromLatch);
+    if (fromLatch || namedWait(site) != nullptr)
+        Trace::instance().add({TraceEvent::sleep, begin, end, std::move(site)});
     return rc;
 }
 
@@ -210,6 +243,20 @@ extern "C" int usleep(useconds_t microseconds)
 {
     static const auto real = nextSymbol<int (*)(useconds_t)>("usleep");
     return traceSleep([&] { return real(microseconds); });
+}
+extern "C" int pthread_cond_clockwait(pthread_cond_t* condition, pthread_mutex_t* mutex, clockid_t clock,
+                                      const struct timespec* until)
+{
+    static const auto real =
+        nextSymbol<int (*)(pthread_cond_t*, pthread_mutex_t*, clockid_t, const timespec*)>("pthread_cond_clockwait");
+    return traceTimedWait([&] { return real(condition, mutex, clock, until); });
+}
+extern "C" int pthread_cond_timedwait(pthread_cond_t* condition, pthread_mutex_t* mutex,
+                                      const struct timespec* until)
+{
+    static const auto real =
+        nextSymbol<int (*)(pthread_cond_t*, pthread_mutex_t*, const timespec*)>("pthread_cond_timedwait");
+    return traceTimedWait([&] { return real(condition, mutex, until); });
 }
 
 namespace {
