@@ -24,7 +24,7 @@ public:
         true,
         false,
         true};
-    // Pause before the finished signal.
+    // Pause before the finished signal; the shutdown cuts it short.
     static constexpr std::uint32_t kFinishedDelayMs = 1000;
 
     bool executeImpl(job::JobExecutionContext& ctx) override;

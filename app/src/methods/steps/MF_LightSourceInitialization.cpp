@@ -1,6 +1,6 @@
 #include "methods/steps/MF_LightSourceInitialization.h"
 
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/StepCell.h"
@@ -14,6 +14,7 @@ constexpr std::uint32_t kStatusFailed = 3;
 constexpr std::uint8_t kLightSufficient = 3;
 constexpr std::uint8_t kLightLow = 2;
 constexpr std::uint8_t kLightFaulty = 1;
+// The screen's pauses; the shutdown cuts them short.
 constexpr std::uint32_t kPathSettleMs = 1000;
 constexpr std::uint32_t kPathShortSettleMs = 200;
 
@@ -130,7 +131,7 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
                     const bool known = MethodHelper::getCuvette(proxy, position);
                     if (known && position == 0) {
                         Q_EMIT screen.signal_cancelAllInteractions();
-                        core::thread::sleep(kPathSettleMs);
+                        core::shutdown_latch::sleep(kPathSettleMs);
                         run.checkValid = false;
                         Q_EMIT screen.signal_pathLengthInvaild();
                         if (!service)
@@ -180,7 +181,7 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
                         measuring = false;
                     } else {
                         Q_EMIT screen.signal_cancelAllInteractions();
-                        core::thread::sleep(kPathShortSettleMs);
+                        core::shutdown_latch::sleep(kPathShortSettleMs);
                         Q_EMIT screen.signal_pathLengthInvaild();
                         return fail();
                     }
@@ -206,7 +207,7 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
 bool MF_LightSourceInitialization::afterMethodFunctionExecuteImpl(job::JobExecutionContext&)
 {
     logHook("afterMethodFunctionExecuteImpl");
-    core::thread::sleep(kFinishedDelayMs);
+    core::shutdown_latch::sleep(kFinishedDelayMs);
     m_run.finished(kKind);
     return true;
 }

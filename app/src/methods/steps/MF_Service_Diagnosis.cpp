@@ -2,7 +2,7 @@
 
 #include "context/measurement/ContextInterfaceServiceDiag.h"
 #include "context/shared/StepScreen.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/OperationTest.h"
@@ -22,6 +22,7 @@ namespace method {
 namespace mf_service_diagnosis_detail {
 
 constexpr std::uint32_t kAutomatic = 8; // filter position or gain chosen by the step
+// The step's pauses; the shutdown cuts them short.
 constexpr std::uint32_t kPlanPauseMs = 1000;
 constexpr std::uint32_t kGainPauseMs = 200;
 constexpr std::uint32_t kMovePauseMs = 200;
@@ -169,7 +170,7 @@ bool MF_Service_Diagnosis::beforeMethodFunctionExecuteImpl(job::JobExecutionCont
     Q_EMIT screen->signalUpdateDiagPercent(1);
     const bool gainTable = m_record.m_diagGainDetect == eDiagGainDetect_auto && scanning();
     if (gainTable)
-        core::thread::sleep(diag::kPlanPauseMs);
+        core::shutdown_latch::sleep(diag::kPlanPauseMs);
     if (!plan(m_session.getProxy().get())) {
         if (errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this))
             errors->handleError(ctx, stepError(kErrorGroup, diag::kNoGainTable), true);
@@ -177,7 +178,7 @@ bool MF_Service_Diagnosis::beforeMethodFunctionExecuteImpl(job::JobExecutionCont
     }
     if (m_wavelengths.size() != m_gainTable.size())
         Q_EMIT screen->signalErrorOccurs();
-    core::thread::sleep(diag::kPlanPauseMs);
+    core::shutdown_latch::sleep(diag::kPlanPauseMs);
     return true;
 }
 
@@ -203,7 +204,7 @@ MF_Service_Diagnosis::Measured MF_Service_Diagnosis::measure(job::JobExecutionCo
         m_gains = diag::kSearchGains;
         for (std::size_t k = 0; k < m_gains.size(); ++k) {
             cell.setGain(static_cast<std::uint8_t>(m_gains[k]), set);
-            core::thread::sleep(diag::kGainPauseMs);
+            core::shutdown_latch::sleep(diag::kGainPauseMs);
             if (!set) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "MF_Service_Diagnosis::executeImpl switchFilterDiscFuture setGain error\n");
@@ -227,7 +228,7 @@ MF_Service_Diagnosis::Measured MF_Service_Diagnosis::measure(job::JobExecutionCo
         return Measured::Next;
     }
     cell.setGain(static_cast<std::uint8_t>(m_gains[index]), set);
-    core::thread::sleep(diag::kGainPauseMs);
+    core::shutdown_latch::sleep(diag::kGainPauseMs);
     // A reading at another gain than the line names would be wrong.
     if (!set) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Service_Diagnosis::executeImpl scan setGain error\n");
@@ -252,7 +253,7 @@ bool MF_Service_Diagnosis::finish(context::ContextInterfaceServiceDiag& screen)
         lines.append(QString::fromStdString(line));
     Q_EMIT screen.signalDiagResults(lines);
     Q_EMIT screen.signalUpdateDiagPercent(100);
-    core::thread::sleep(diag::kPlanPauseMs);
+    core::shutdown_latch::sleep(diag::kPlanPauseMs);
     Q_EMIT screen.signalDiagComplete(false);
     return true;
 }
@@ -324,7 +325,7 @@ bool MF_Service_Diagnosis::executeImpl(job::JobExecutionContext& ctx)
         watch.unwatch(wavelength);
         wavelength = proxy->switchWavelength(m_wavelengthTenths[index]);
         watch.watch(wavelength);
-        core::thread::sleep(diag::kMovePauseMs);
+        core::shutdown_latch::sleep(diag::kMovePauseMs);
     }
 }
 
