@@ -5,7 +5,6 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
-#include "core/thread.h"
 #include "device/component/peripherals/ReaderSwitches.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
@@ -480,7 +479,7 @@ bool MF_Blank::endOnCuvetteChange(job::JobExecutionContext& ctx, StepWait& wait,
         m_cell.stopAutoScan(err);
         if (err.isError())
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank: stop barcode error\n");
-        core::thread::sleep(StepCell::kStopSettleMs);
+        core::shutdown_latch::sleep(StepCell::kStopSettleMs);
     }
     m_cell.cuvetteMonitor(false);
     m_cell.detectLid(false);
