@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdio>
 #include <set>
 
@@ -104,7 +105,78 @@ const char* failureModeName(FailureMode mode)
     return "normal";
 }
 
+bool parseLineFault(const std::string& text, LineFault& fault)
+{
+    std::string rest = text;
+    fault.frame = LineFault::Frame::Whole;
+    fault.number = 0;
+    const std::string::size_type at = rest.find('@');
+    if (at != std::string::npos) {
+        const std::string which = rest.substr(at + 1);
+        rest.erase(at);
+        if (which == "first")
+            fault.frame = LineFault::Frame::First;
+        else if (which == "middle")
+            fault.frame = LineFault::Frame::Middle;
+        else if (which == "last")
+            fault.frame = LineFault::Frame::Last;
+        else {
+            const uint64_t no = util::leadingUnsigned(which, 0xFFFF);
+            if (which.empty() || which.find_first_not_of("0123456789") != std::string::npos || no == 0)
+                return false;
+            fault.frame = LineFault::Frame::Number;
+            fault.number = static_cast<unsigned>(no);
+        }
+    }
+    const std::string::size_type colon = rest.find(':');
+    fault.param = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+    fault.code = rest.substr(0, colon);
+    if (colon != std::string::npos && fault.param.empty())
+        return false;
+    return fault.code.size() == 4 &&
+           std::all_of(fault.code.begin(), fault.code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 CellSimulator::CellSimulator(bool uvEdition, uint32_t seed) : m_model(uvEdition, seed) {}
+
+unsigned CellSimulator::faultedFrame(std::size_t count)
+{
+    m_striking = LineFault::Kind::None;
+    if (m_fault.kind == LineFault::Kind::None || count == 0 || m_fault.code != m_code ||
+        (!m_fault.param.empty() && m_fault.param != m_firstParam))
+        return 0;
+    unsigned no = 0;
+    switch (m_fault.frame) {
+    case LineFault::Frame::Whole:
+        no = UINT_MAX;
+        break;
+    case LineFault::Frame::Number:
+        if (m_fault.number > count)
+            return 0; // not this answer: a longer one may come
+        no = m_fault.number;
+        break;
+    case LineFault::Frame::First:
+        no = 1;
+        break;
+    case LineFault::Frame::Middle:
+        no = static_cast<unsigned>((count + 1) / 2);
+        break;
+    case LineFault::Frame::Last:
+        no = static_cast<unsigned>(count);
+        break;
+    }
+    m_striking = m_fault.kind;
+    m_fault = LineFault();
+    return no;
+}
+
+void CellSimulator::send(Output out, bool faulted)
+{
+    if (faulted && m_striking == LineFault::Kind::Late)
+        m_late.push_back(std::move(out.bytes));
+    else if (!faulted || m_striking != LineFault::Kind::Lose)
+        queue(std::move(out));
+}
 
 void CellSimulator::frame(const std::string& code, const std::string& payload, int64_t due, bool work)
 {
@@ -113,7 +185,7 @@ void CellSimulator::frame(const std::string& code, const std::string& payload, i
         return;
     if (m_mode == FailureMode::GarbledCrc)
         bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-    queue({due, std::move(bytes), work});
+    send({due, std::move(bytes), work}, faultedFrame(1) != 0);
 }
 
 void CellSimulator::queue(Output out)
@@ -152,6 +224,7 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
     std::size_t sent = count;
     if (m_mode == FailureMode::StopMidStream)
         sent = count / 2;
+    const unsigned faulted = faultedFrame(count);
     for (std::size_t i = 0; i < sent; ++i) {
         std::string bytes = device::cellframe::buildReply(code, static_cast<uint16_t>(count),
                                                           static_cast<uint16_t>(i + 1), payloads[i]);
@@ -159,7 +232,8 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
             continue;
         if (m_mode == FailureMode::GarbledCrc)
             bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-        queue({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work});
+        send({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work},
+             faulted == UINT_MAX || faulted == i + 1);
     }
 }
 
@@ -220,6 +294,10 @@ void CellSimulator::stopOperation()
 
 void CellSimulator::releaseTail(int64_t now)
 {
+    // What the line fault held leaves first, with the command's answer.
+    for (std::string& bytes : m_late)
+        m_out.push_back({now + kReplyDelayMs, std::move(bytes), false});
+    m_late.clear();
     // The cell takes the command first: the tail leaves no earlier than its answer would.
     for (Output& o : m_out)
         if (o.afterNextCommand) {
@@ -343,6 +421,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     releaseTail(now);
     m_model.setNow(now);
     m_now = now;
+    m_code = req.code;
+    m_firstParam = req.params.empty() ? std::string() : req.params.front();
     if (m_mode == FailureMode::Silent)
         return;
     const std::string& code = req.code;

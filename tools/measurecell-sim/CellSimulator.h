@@ -58,6 +58,35 @@ enum class FailureMode
 bool parseFailureMode(const std::string& name, FailureMode& mode);
 const char* failureModeName(FailureMode mode);
 
+// One reply, or one frame of a streamed answer, that goes astray once: lost
+// on the line, or held until the cell receives its next command and sent
+// then, ahead of (and with) that command's answer.
+struct LineFault
+{
+    enum class Kind
+    {
+        None,
+        Lose,
+        Late,
+    };
+    enum class Frame
+    {
+        Whole,  // every frame of the answer
+        Number, // the frame `number` (1 the first)
+        First,
+        Middle, // the frame (count + 1) / 2
+        Last,
+    };
+    Kind kind = Kind::None;
+    std::string code;  // the command answered
+    std::string param; // its first parameter as sent; empty: any
+    Frame frame = Frame::Whole;
+    unsigned number = 0;
+};
+// "<CODE>[:<first parameter>][@<frame number>|first|middle|last]"; false
+// for another text. The kind is left for the caller.
+bool parseLineFault(const std::string& text, LineFault& fault);
+
 class CellSimulator
 {
 public:
@@ -68,7 +97,8 @@ public:
     void setHolderPosition(int position) { m_holderPosition = position; }
     int holderPosition() const { return m_holderPosition; }
     // Time between the packages of a streamed answer (a slow cell).
-    void setPackageSpacing(int ms) { m_packageSpacingMs = ms > 0 ? ms : 1; }
+    // 0 sends the whole answer in one write.
+    void setPackageSpacing(int ms) { m_packageSpacingMs = std::max(ms, 0); }
     // The lamp as the energy check finds it: 3 sufficient, 2 low, 1 faulty.
     void setLampLevel(int level) { m_lampLevel = level; }
     // Positioning of filter disc and grating and the wavelength calibration
@@ -86,6 +116,10 @@ public:
     // `ms` after it, all at once for 0), ahead of the stop's own answer and
     // of every later one. Negative: dropped, as at start.
     void setStopTail(int ms) { m_stopTailMs = ms; }
+    // Arms the fault for the next answer it names; it strikes once. Kind
+    // None disarms it.
+    void setLineFault(LineFault fault) { m_fault = std::move(fault); }
+    bool lineFaultArmed() const { return m_fault.kind != LineFault::Kind::None; }
     // Commands the cell takes without sending their acknowledgement (a
     // missing reply counts as one); refusals are still sent.
     void setSilentAcks(std::set<std::string> codes) { m_silentAcks = std::move(codes); }
@@ -129,6 +163,11 @@ private:
     void frame(const std::string& code, const std::string& payload, int64_t due, bool work = false);
     void plain(const std::string& text, int64_t due);
     void queue(Output out);
+    // The line fault's part in the answer to the command being handled:
+    // which of `count` frames it takes (0 none, UINT_MAX all); disarms it.
+    unsigned faultedFrame(std::size_t count);
+    // A frame the cell built: queued, lost or held by the line fault.
+    void send(Output out, bool faulted);
     void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first,
                 bool work = true);
     bool operationRunning(int64_t now) const;
@@ -145,6 +184,11 @@ private:
     bool m_hold = false;
     int64_t m_now = 0;         // of the command being answered
     std::deque<Output> m_held; // due relative to their command while held
+    LineFault m_fault;
+    LineFault::Kind m_striking = LineFault::Kind::None; // of the answer being built
+    std::string m_code;        // the command being answered
+    std::string m_firstParam;  // and its first parameter
+    std::deque<std::string> m_late; // held by the line fault for the next command
     std::string m_line;
     Input m_input = Input::Text;
     std::string m_updateBuffer;

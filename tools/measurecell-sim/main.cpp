@@ -9,6 +9,7 @@
 //                   [--edition uv|vis]
 //                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
+//                   [--lose FAULT] [--late FAULT]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
 // one "key=value" per line, several at once in one write; the file is taken
@@ -17,7 +18,18 @@
 //                         a move of the carousel to another position flips
 //                         the cuvette line, as the holder sensor does, unless
 //                         the same file sets the line with cuvette=
-//   pace=<ms between the packages of a streamed answer, 20 at start>
+//   pace=<ms between the packages of a streamed answer, 20 at start; 0 sends
+//                         them all in one write, so one read takes them together>
+//   lose=<FAULT>          the next answer FAULT names goes astray once: lost, or
+//   late=<FAULT>          held until the cell receives its next command and sent
+//                         then, ahead of that command's answer and in the same
+//                         write (two answers in one read); empty: disarmed.
+//                         FAULT is <CODE>[:<first parameter>][@<frame>]: the
+//                         command answered, its first parameter as sent (RSBL:5000
+//                         is the baseline at 500.0 nm), and of a streamed answer
+//                         the frame: its number (1 the first; CDKC's end word is
+//                         3), first, middle ((count + 1) / 2) or last; without
+//                         @ the whole answer. A later key replaces an armed one.
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
@@ -124,8 +136,24 @@ struct Options
     std::string cuvetteChip = "gpiochip3";
     bool uv = true;
     cellsim::FailureMode mode = cellsim::FailureMode::None;
+    cellsim::LineFault fault;
     uint32_t seed = 1;
 };
+
+// "lose" or "late" with its FAULT text (empty disarms); false for another key or a bad text.
+bool parseFault(const std::string& key, const std::string& value, cellsim::LineFault& fault)
+{
+    if (key != "lose" && key != "late")
+        return false;
+    cellsim::LineFault parsed;
+    if (!value.empty()) {
+        if (!cellsim::parseLineFault(value, parsed))
+            return false;
+        parsed.kind = key == "lose" ? cellsim::LineFault::Kind::Lose : cellsim::LineFault::Kind::Late;
+    }
+    fault = parsed;
+    return true;
+}
 
 void printUsage(std::FILE* to)
 {
@@ -134,8 +162,18 @@ void printUsage(std::FILE* to)
             "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
             "                       [--mode "
             "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
+            "                       [--lose FAULT] [--late FAULT]\n"
             "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"
-            "  one key=value per line (the source lists them).\n");
+            "  one key=value per line (the source lists them), among them:\n"
+            "    pace=<ms>     between the packages of a streamed answer (20; 0: all in one write)\n"
+            "    lose=FAULT    the next answer FAULT names is lost on the line, once\n"
+            "    late=FAULT    it is held until the cell's next command and sent then, ahead of\n"
+            "                  that command's answer in the same write; lose= or late= disarms\n"
+            "  FAULT is <CODE>[:<first parameter>][@<frame>]: the command answered, its first\n"
+            "  parameter as sent (RSBL:5000 is the baseline at 500.0 nm) and, of a streamed answer,\n"
+            "  the frame: its number (1 the first; CDKC@3 is CDKC's end word), first, middle\n"
+            "  ((count + 1) / 2) or last; without @ the whole answer. E.g. lose=CDKC@1,\n"
+            "  late=RSBL:5000, lose=CSBL@last. --lose and --late arm one at start.\n");
 }
 
 // False with the exit code when the simulator is to end at once: 0 after
@@ -170,6 +208,9 @@ bool parseOptions(int argc, char** argv, Options& o, int& exitCode)
         else if (arg == "--edition" && (value == "uv" || value == "vis"))
             o.uv = value == "uv";
         else if (arg == "--mode" && cellsim::parseFailureMode(value, o.mode))
+            continue;
+        else if (arg.rfind("--", 0) == 0 && parseFault(arg.substr(2), value, o.fault) &&
+                 o.fault.kind != cellsim::LineFault::Kind::None)
             continue;
         else {
             std::fprintf(stderr, "measurecell-sim: bad option %s %s\n", arg.c_str(), value.c_str());
@@ -274,7 +315,11 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
             cell.setInitFails(value == "fail");
         else if (key == "hold" && (value == "0" || value == "1"))
             cell.setHold(value == "1", nowMs());
-        else if (key == "tail")
+        else if (key == "lose" || key == "late") {
+            cellsim::LineFault fault;
+            if (parseFault(key, value, fault))
+                cell.setLineFault(fault);
+        } else if (key == "tail")
             cell.setStopTail(value == "off" ? -1 : std::max(0, std::atoi(value.c_str())));
         else if (key == "silent-ack") {
             std::set<std::string> codes;
@@ -356,6 +401,7 @@ int main(int argc, char** argv)
 
     cellsim::CellSimulator cell(options.uv, options.seed);
     cell.setFailureMode(options.mode);
+    cell.setLineFault(options.fault);
     const std::string firmwarePath = options.devRoot + options.name + ".firmware";
     cell.onFirmware = [&](const std::string& image) {
         std::ofstream out(firmwarePath, std::ios::binary | std::ios::trunc);
