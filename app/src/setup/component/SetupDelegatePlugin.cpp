@@ -55,6 +55,11 @@ bool alwaysOn()
     return core::log::log_channel_ALWAYS().passes(core::log::kLevelAny);
 }
 
+bool isEdition(int type)
+{
+    return type == InstrumentEdition::kVis || type == InstrumentEdition::kUv;
+}
+
 // One driver of the start: made on the node configured for its device key
 // (or on a fixed name) and handed to the driver manager.
 struct DriverRow
@@ -171,6 +176,7 @@ std::string damagedRecordText(bool serviceStore, const std::string& name)
 } // namespace setupdelegate_detail
 
 using setupdelegate_detail::alwaysOn;
+using setupdelegate_detail::isEdition;
 
 SetupDelegatePlugin::SetupDelegatePlugin(SetupDelegatePluginProxyProvider* provider) : m_provider(provider)
 {
@@ -589,7 +595,7 @@ int SetupDelegatePlugin::startEdition() const
     // edition the cell may have offered already.
     device::component::EepromData identity;
     if (m_resourceService && MethodHelper::getEepromData(m_resourceService, identity).isOK() &&
-        (identity.instrumentType == InstrumentEdition::kVis || identity.instrumentType == InstrumentEdition::kUv))
+        isEdition(identity.instrumentType))
         return identity.instrumentType;
     const int known = g_InstrumentType.type();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: no edition in the EEPROM, taking %d", known);
@@ -618,6 +624,13 @@ bool SetupDelegatePlugin::completeDatabases()
         const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
         if (!store || !store->setDbVersion(kMainDatabaseVersion))
             return fail("SetupDelegatePlugin::%s(%d)Set database version error", __LINE__);
+    } else if (m_mainDatabaseMismatch && !isEdition(instrumentType)) {
+        // Converted under the edition's changed database, which an erased
+        // EEPROM does not name: the store stays as it is, its version with
+        // it, so that a start that knows the edition converts it.
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "SetupDelegatePlugin::%s(%d)database version %s kept until the edition is known", __func__,
+                 __LINE__, m_mainDatabaseVersion);
     } else if (m_mainDatabaseMismatch) {
         if (alwaysOn()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)database version not match",
