@@ -3,6 +3,7 @@
 // and reports to the recording stand-in screen; the print service is the
 // program's, on its own scheduler.
 
+#include "core/shutdown_latch.h"
 #include "device/component/DeviceProxyHandlers.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "errorhandling/ErrorHandler.h"
@@ -255,18 +256,28 @@ TEST_F(ReportStep, CodedTestKitDatesAreCopiedWithHyphens)
     EXPECT_EQ(saved("BlankSaveTime"), "2023-01-09 10:00:00");
 }
 
-TEST_F(ReportStep, TheTutorialsMeasurementIsNeitherPrintedExportedNorSent)
+// The tutorial's demonstration, and a result measured as the instrument is
+// switched off: stored, but neither printed, exported nor sent (no stick is
+// there: an export would beep and tell it).
+TEST_F(ReportStep, TheTutorialsAndTheSwitchedOffMeasurementAreNeitherPrintedExportedNorSent)
 {
-    testsupport::StandInLinePrinter printer(*rig.resources, "Line_Printer");
-    info.m_isTutorialActive = true;
-    g_ApplicationMode = 3;
-    ASSERT_EQ(run(reportMethod(1, ePrintoutTypeid_PrintoutType_Short, eExportToUSBTypeid_ExportToUSBType_Long,
-                               true)),
-              "0");
-    EXPECT_FALSE(saved("StandardDateTimeAnalysis").empty());
-    EXPECT_TRUE(printer.slot.calls().empty());
-    EXPECT_TRUE(beeps().empty());
-    EXPECT_TRUE(popups().empty());
+    for (const bool switchingOff : {false, true}) {
+        SCOPED_TRACE(switchingOff ? "switching off" : "tutorial");
+        testsupport::StandInLinePrinter printer(*rig.resources, "Line_Printer");
+        info.m_isTutorialActive = !switchingOff;
+        g_ApplicationMode = 3;
+        // The shutdown begins while the run's steps before the report run.
+        if (switchingOff)
+            g_results = [](SampleResults&) { core::shutdown_latch::raise("test"); };
+        ASSERT_EQ(run(reportMethod(1, ePrintoutTypeid_PrintoutType_Short, eExportToUSBTypeid_ExportToUSBType_Long,
+                                   true)),
+                  "0");
+        core::shutdown_latch::lowerForTesting();
+        EXPECT_FALSE(saved("StandardDateTimeAnalysis").empty());
+        EXPECT_TRUE(printer.slot.calls().empty());
+        EXPECT_TRUE(beeps().empty());
+        EXPECT_TRUE(popups().empty());
+    }
 }
 
 TEST_F(ReportStep, WithoutThePcSoftwareTheHomeScreenReminds)
