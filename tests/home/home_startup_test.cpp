@@ -134,13 +134,14 @@ public:
 // What a played initialisation step reports: its final state, and whether
 // the user stopped it; or that its job gave up for missing resources before
 // the step ran; or that it told its failure by a popup without a button and
-// ended without its finished signal.
+// ended without its finished signal, or sent it all the same.
 struct StepOutcome
 {
     int state = context::HomeContext::FINISHED;
     bool userStop = false;
     bool stepRuns = true;
     bool toldWithoutButton = false;
+    bool finishesAfterTelling = false;
 };
 
 class HomeRig : public periphtest::EepromRig, public testsupport::ShownWindow
@@ -389,7 +390,7 @@ private:
             adaptor.report(index, outcome.state);
             if (outcome.toldWithoutButton)
                 Q_EMIT adaptor.signal_popupInitializationShow(false);
-            else
+            if (!outcome.toldWithoutButton || outcome.finishesAfterTelling)
                 adaptor.finish(index, outcome.userStop);
         }
         job.signalTerminated();
@@ -645,12 +646,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFault{"LowLamp", "lamp=low", "vuviz_low_light_text", nullptr, false}),
     [](const ::testing::TestParamInfo<StartFault>& info) { return info.param.name; });
 
-// A step that told its failure by the popup without a button: the failure
-// popup with Continue takes its place, and one Continue leads home.
-TEST_F(HomeStartUp, AStepsFailurePopupWithoutAButtonGetsContinueInItsPlace)
+// A step that told its failure by the popup without a button, whether it
+// then ended without its finished signal or sent it all the same: the start
+// fails there, the failure popup with Continue takes the step's place, and
+// one Continue leads home.
+class HomeStepTold : public HomeStartUp, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HomeStepTold, TheStartFailsAndTheFailurePopupWithContinueTakesThePopupsPlace)
 {
     closeLid();
-    outcomes[1] = {State::FAILED, false, true, true};
+    outcomes[1] = {State::FAILED, false, true, true, GetParam()};
     start();
     passCheckChamber();
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("okCancelButton1") || shown("okCancelButton2") ||
@@ -663,6 +670,10 @@ TEST_F(HomeStartUp, AStepsFailurePopupWithoutAButtonGetsContinueInItsPlace)
     EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15}));
     EXPECT_TRUE(g_isInitFailed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Step, HomeStepTold, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "StillSendsItsEnd" : "EndsWithoutItsEnd";
+});
 
 TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)
 {
@@ -965,6 +976,14 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         EXPECT_FALSE(shown("backButton"));
         EXPECT_EQ(g_eepromCheckState, 2);
         EXPECT_EQ(g_InstrumentType.type(), c.instrumentType) << "the EEPROM's type is taken";
+        // The cell's identity read again, as a reconnect reads it, leaves
+        // the edition the start decided.
+        bool read = false;
+        device::component::IOpticalUnit::SdeviceInfo again;
+        cell->cell->getDeviceInfo(read, again);
+        EXPECT_TRUE(read);
+        EXPECT_EQ(again._instrumentType, 2u);
+        EXPECT_EQ(g_InstrumentType.type(), c.instrumentType) << "a later identity of the cell took its place";
     }
     QTest::qWait(300);
     elsewhere.reset();
