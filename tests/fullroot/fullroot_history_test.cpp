@@ -15,7 +15,6 @@
 
 #include <QSignalSpy>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,16 +22,6 @@ using testsupport::FullRoot;
 namespace property = hesk3::component::property;
 
 namespace {
-
-// The kept entries' files in the data root.
-std::vector<std::string> keptFiles(const std::string& root)
-{
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(root))
-        if (file.path().filename().string().rfind("history_entry_", 0) == 0)
-            names.push_back(file.path().filename().string());
-    return names;
-}
 
 using FullRootSettings = testsupport::FullRootRig<setupmenutest::SetupMenuPages>;
 
@@ -67,7 +56,7 @@ TEST_F(FullRootSettings, ALampResetOnAFullMemoryKeepsItsHistoryEntryForTheNextSt
     }
     ASSERT_TRUE(reset);
     EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
-    EXPECT_EQ(keptFiles(roots.dataRoot()).size(), 1u);
+    EXPECT_EQ(testsupport::keptHistoryEntries(roots.dataRoot()).size(), 1u);
 
     // The next start, with room again.
     FullRoot::lift();
@@ -76,7 +65,7 @@ TEST_F(FullRootSettings, ALampResetOnAFullMemoryKeepsItsHistoryEntryForTheNextSt
     ASSERT_EQ(history.size(), 1u);
     EXPECT_FALSE(history[0].m_old_lampUsage.empty());
     EXPECT_EQ(history[0].m_new_lampUsage, "0");
-    EXPECT_TRUE(keptFiles(roots.dataRoot()).empty());
+    EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());
 }
 
 TEST_F(FullRootRemoteService, AnIdentityChangeOnAFullMemoryKeepsItsHistoryEntryForTheNextStart)
@@ -87,7 +76,7 @@ TEST_F(FullRootRemoteService, AnIdentityChangeOnAFullMemoryKeepsItsHistoryEntryF
     ASSERT_TRUE(set(property::kOpticalUnitSNR, std::string("OU87654321")));
     EXPECT_EQ(g_OpticalUnitSerialNumber.get(), "OU87654321");
     EXPECT_TRUE(history().empty());
-    EXPECT_EQ(keptFiles(roots.dataRoot()).size(), 1u);
+    EXPECT_EQ(testsupport::keptHistoryEntries(roots.dataRoot()).size(), 1u);
 
     FullRoot::lift();
     Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,13 +124,7 @@ TEST_F(FullRootUpgrade, AnEntryTheHistoryRefusesKeepsTheMarkerForTheNextStart)
 // name is neither stored nor kept.
 TEST_F(FullRootUpgrade, TheStartEntersTheEntriesKeptForItOnceAndOldestFirst)
 {
-    const auto kept = [this] {
-        std::vector<std::string> names;
-        for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
-            if (file.path().filename().string().rfind("history_entry_", 0) == 0)
-                names.push_back(file.path().filename().string());
-        return names;
-    };
+    const auto kept = [this] { return testsupport::keptHistoryEntries(roots.dataRoot()); };
     const auto entry = [](std::time_t seconds, const std::string& snr) {
         InstrumentHistoryOperationRecord e;
         e.m_operation_datetime = core::datetime(&seconds);

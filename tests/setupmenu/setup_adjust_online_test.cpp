@@ -11,6 +11,7 @@
 #include "context/measurement/ContextInterfaceMeasureAdjust.h"
 #include "context/shared/HeskContextManager.h"
 #include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "hesk3/Hesk3Help.h"
 #include "importexport/FactoryMethods.h"
 #include "job/JobExecutionContext.h"
 #include "job/OmsJobUserContext.h"
@@ -19,6 +20,7 @@
 #include "qdchart/AutoScale.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/chart_image.h"
+#include "support/foreign_lease.h"
 #include "support/job_rig.h"
 #include "support/page_standin.h"
 #include "support/stored_history.h"
@@ -28,6 +30,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace setupmenutest {
 
@@ -272,6 +275,47 @@ TEST_F(SetupMenuPages, AdjustmentOnlineDarkCurrentFailureIsStoredAndShownAsFaile
     QObject* word = testsupport::findObject(page, QStringLiteral("adjustmentResult"));
     EXPECT_EQ(word->property("color").value<QColor>(), QColor(226, 0, 26));
     screenshot("ResultAdjustmentScreen-failed");
+}
+
+// The history leased by another writer refuses the adjustment's entry: it is
+// kept for the next start, and a start that finds the history still refusing
+// keeps it again; the start after enters it once.
+TEST_F(SetupMenuPages, AdjustmentOnlineEntryTheHistoryRefusesWaitsForTheNextStart)
+{
+    ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
+    for (const auto& m : importexport::adjustmentMethods())
+        addMethod(*m);
+    std::optional<testsupport::ForeignLease<resource::InstrumentHistoryRecord_EditSession>> writer;
+    writer.emplace(serviceProxy, "InstrumentHistory");
+    ASSERT_TRUE(writer->isActive());
+    AdjustJobs run(project);
+    auto* online = new Online(navigator(), resource::MethodEditSession("Z01"));
+    const std::uint64_t job = run.start(online, [&run](Adaptor& adaptor, jobtest::ScriptedJob&) {
+        adaptor.notifyValue(1, 0, 0, "0.5", QString());
+        run.gates.wait(1);
+        finish(adaptor, true, {"0.5"}, false);
+    });
+    online->setJobId(job);
+    navigator()->pushContext(online);
+    page = rig->waitFor("onlineAdjustmentScreen");
+    ASSERT_NE(page, nullptr);
+    run.gates.open(1);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<context::AdjustmentResultContext*>(top()) != nullptr; }, 60000));
+    EXPECT_EQ(storedAdjustment(*serviceProxy, "Z01").m_str_results, "0.5");
+    EXPECT_EQ(testsupport::keptHistoryEntries(roots.dataRoot()).size(), 1u);
+
+    Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
+    EXPECT_EQ(testsupport::keptHistoryEntries(roots.dataRoot()).size(), 1u) << "let go before the history took it";
+    writer.reset();
+    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+
+    Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
+    const auto history = testsupport::storedHistory(*serviceProxy);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_operation_type, eInstrumentHistoryOperationType_DarkCurrentAdjustment);
+    EXPECT_EQ(history[0].m_darkCurrent_adjust_value, "0.5");
+    EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());
 }
 
 // A stop the job reports outside service mode: nothing stored, no history,
