@@ -1,11 +1,13 @@
 #include "cell_rig.h"
 #include "support/logcapture.h"
 
+#include "core/shutdown_latch.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <optional>
 
 using celltest::CellRig;
@@ -357,6 +359,34 @@ TEST(CellAdapter, SilentCell)
     uint8_t cuvette = 9;
     EXPECT_FALSE(a.getcuvettepos(cuvette));
     EXPECT_EQ(cuvette, 9);
+}
+
+// The shutdown ends a call under way with a silent cell: its pause is a wait
+// the cut ends (the cuvette position's reads give up at once), every reply
+// read after the cut ends as cut without reading the line out, and a stop
+// still goes out.
+TEST(CellAdapter, TheShutdownCutsAPauseUnderWayAndEveryReplyRead)
+{
+    CellRig rig("silent");
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    const std::size_t waits = core::shutdown_latch::watchCountForTesting();
+    auto read = std::async(std::launch::async, [&a] {
+        uint8_t position = 9;
+        bool busy = false;
+        return a.getcuvettepos(position, busy);
+    });
+    ASSERT_TRUE(testsupport::eventually([&] { return core::shutdown_latch::watchCountForTesting() > waits; }))
+        << "the call's pause is no wait the shutdown cuts";
+    a.cutForShutdown();
+    ASSERT_EQ(read.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)), std::future_status::ready);
+    EXPECT_FALSE(read.get());
+
+    ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
+    char buffer[device::MeasureCellProtocol::kReplyBufferSize] = {};
+    EXPECT_EQ(a.receiveReply(buffer), device::MeasureCellProtocol::eReplyCut);
+    a.stopMeasure();
+    EXPECT_TRUE(pollUntil([&] { return rig.lastCommand() == "STPM"; }));
 }
 
 TEST(CellAdapter, BusyCellAndBrokenStreams)

@@ -1,6 +1,7 @@
 // The measuring cell end to end: the component, its delegate and the leased
 // proxy against the simulated cell on a real pseudo-terminal.
 #include "cellcomp_rig.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
 
@@ -362,6 +363,32 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
     bool accepted = true;
     ASSERT_TRUE(prepared.get(accepted, kWaitMs));
     EXPECT_FALSE(accepted);
+}
+
+// Once the shutdown has begun, neither a connect nor a boot-loader command
+// goes out, whoever asks (the supervisor's look at the line may have waited
+// out the cell thread's pass meanwhile).
+TEST(CellComponent, NoConnectGoesOutOnceTheShutdownHasBegun)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    const std::size_t connects = sys.count("CONN");
+    const std::size_t bootLoaders = sys.count("GTMA");
+    core::shutdown_latch::raise("test");
+    bool sent = true;
+    sys.cell->connect(sent);
+    EXPECT_FALSE(sent);
+    sent = true;
+    sys.cell->bootloaderack(sent);
+    EXPECT_FALSE(sent);
+    core::shutdown_latch::lowerForTesting();
+    // A request after them has reached the cell: so would they have.
+    const std::size_t moves = sys.count("GTWL");
+    errorhandling::ErrInfo err;
+    ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs));
+    ASSERT_TRUE(celltest::pollUntil([&] { return sys.count("GTWL") > moves; }));
+    EXPECT_EQ(sys.count("CONN"), connects);
+    EXPECT_EQ(sys.count("GTMA"), bootLoaders);
 }
 
 // Values that arrive while nobody collects are kept, and a refused request
