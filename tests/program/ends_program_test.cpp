@@ -5,8 +5,11 @@
 // pause, with the cell gone silent (the start's initialisation job, a held
 // measurement, a PC's B01 reading the cuvette position), with a production
 // station's measurement or barcode-reader test waiting, with a factory reset
-// just begun, which is then done whole or not at all, and with a coded kit's
-// measured sample in its calculation, its report or its printout. Each ends
+// just begun, which is then done whole or not at all, with an instrument
+// update checking its bundle or being armed (the user data kept or wiped),
+// which is then armed whole with its EEPROM records or not at all, and with
+// a coded kit's measured sample in its calculation, its report or its
+// printout. Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -33,6 +36,7 @@
 #include "result/sample/SampleFactory.h"
 #include "result/sample/SampleList.h"
 #include "support/fi_frame.h"
+#include "support/private_bus.h"
 #include "support/recordchecks.h"
 #include "support/titled_method.h"
 
@@ -41,14 +45,17 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <sdbus-c++/sdbus-c++.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -80,7 +87,27 @@ enum class Moment
     KitCalculation,  // a coded kit's measured sample: its calculation begins
     KitReport,       // the same: its report step begins (before its printout)
     KitPrintout,     // the same: its result printed, the printout goes on
+    // An instrument update from the toolbox, the user data kept or wiped: its
+    // bundle check under way, or the rescue slot being marked.
+    UpdateCheckKeeping,
+    UpdateCheckWiping,
+    UpdateArmingKeeping,
+    UpdateArmingWiping,
 };
+
+bool isUpdateMoment(Moment moment)
+{
+    return moment == Moment::UpdateCheckKeeping || moment == Moment::UpdateCheckWiping ||
+           moment == Moment::UpdateArmingKeeping || moment == Moment::UpdateArmingWiping;
+}
+bool updateArming(Moment moment)
+{
+    return moment == Moment::UpdateArmingKeeping || moment == Moment::UpdateArmingWiping;
+}
+bool updateKeeps(Moment moment)
+{
+    return moment == Moment::UpdateCheckKeeping || moment == Moment::UpdateArmingKeeping;
+}
 
 // A coded kit's measured sample: its result is due whatever the end.
 bool isKitMoment(Moment moment)
@@ -151,6 +178,12 @@ const EndRow kRows[] = {
     {"kit-calculation", Moment::KitCalculation, "", "", kNotPrinted},
     {"kit-report", Moment::KitReport, "", "", kNotPrinted},
     {"kit-printout", Moment::KitPrintout, "", "", "LinePrinterProxyAdapter: the printout cut short"},
+    // The bundle check's answer comes once the end has begun: nothing is
+    // armed. The rescue slot's answer comes once the end waits: armed whole.
+    {"update-check-keeping", Moment::UpdateCheckKeeping, "", "", "the update is not armed"},
+    {"update-check-wiping", Moment::UpdateCheckWiping, "", "", "the update is not armed"},
+    {"update-arming-keeping", Moment::UpdateArmingKeeping},
+    {"update-arming-wiping", Moment::UpdateArmingWiping},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -171,6 +204,7 @@ constexpr const char* kBounds[] = {
 };
 
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
+constexpr char kEndWaitsForHold[] = "shutdown_latch: the end waits for ";
 constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
 constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
 
@@ -349,6 +383,140 @@ bool factoryResetBegun(RemoteServiceRun& run)
            run.tapFor(kPopupYes, kResetBegun);
 }
 
+// The instrument update's surroundings: the fake RAUC service on a bus of
+// the row's own, holding the answer the row's moment waits on, and the
+// bundle on a stick.
+struct UpdateRig
+{
+    UpdateRig(const testsupport::TempDir& folder, Moment moment)
+        : record(folder.file("rauc.record")), stick(folder.file("stick/")),
+          bus(folder.path(), {"--record", QString::fromStdString(record),
+                              updateArming(moment) ? "--hold-mark" : "--hold-info"})
+    {
+        EXPECT_TRUE(testsupport::writeFile(stick + "zorazovedirer.raucb", "bundle"));
+    }
+    // The run's program on this bus.
+    std::vector<std::pair<QString, QString>> environment() const
+    {
+        return {{"BRELANTIS_SYSTEM_BUS_ADDRESS", QString::fromStdString(bus.address)}};
+    }
+    bool marked() const { return testsupport::readFile(record).find("Mark active rescue.0") != npos; }
+    // The held answers are given.
+    void release() const
+    {
+        try {
+            auto rauc = sdbus::createProxy(sdbus::createSessionBusConnectionWithAddress(bus.address),
+                                           "de.pengutronix.rauc", "/");
+            rauc->callMethod("Release").onInterface("org.brelantis.FakeRauc");
+        } catch (const sdbus::Error& error) {
+            ADD_FAILURE() << "the fake RAUC service was not released: " << error.getMessage();
+        }
+    }
+
+    std::string record;
+    std::string stick;
+    testsupport::PrivateBus bus;
+};
+
+// What an instrument update leaves, as the next start finds it.
+struct UpdateOutcome
+{
+    bool stateFile;    // update_state.json
+    bool marked;       // the rescue slot marked active
+    bool versionKept;  // config.ini names the version that ran
+    bool upgradeEntry; // the EEPROM's instrument-firmware upgrade entry
+    bool firstStart;   // the EEPROM's factory-reset mark
+    bool database;     // the user data
+    bool favourites;
+
+    static UpdateOutcome of(const testsupport::HostRoots& roots, const UpdateRig& rig)
+    {
+        const auto there = [&](const char* file) {
+            return QFileInfo::exists(QString::fromStdString(roots.dataRoot() + file));
+        };
+        const std::string chip = testsupport::readFile(roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom");
+        using device::component::EepromDelegate;
+        std::uint8_t type = 0;
+        const bool upgrade =
+            chip.size() >= EepromDelegate::kUpgradeOffset + EepromDelegate::kUpgradeSize &&
+            EepromDelegate::decodeUpgrade(
+                std::vector<std::uint8_t>(chip.begin() + EepromDelegate::kUpgradeOffset,
+                                          chip.begin() + EepromDelegate::kUpgradeOffset +
+                                              EepromDelegate::kUpgradeSize),
+                type) &&
+            type == 1;
+        const QSettings config(QString::fromStdString(roots.dataRoot() + "config.ini"), QSettings::IniFormat);
+        return {there("update_state.json"),
+                rig.marked(),
+                config.contains("Version/PreInstrumentFW"),
+                upgrade,
+                ResetState::of(roots).firstStart,
+                there("database/database.sqlite"),
+                there("favorites/favorites.xml")};
+    }
+    bool operator==(const UpdateOutcome& other) const
+    {
+        return stateFile == other.stateFile && marked == other.marked && versionKept == other.versionKept &&
+               upgradeEntry == other.upgradeEntry && firstStart == other.firstStart &&
+               database == other.database && favourites == other.favourites;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const UpdateOutcome& o)
+{
+    return os << "update state " << o.stateFile << ", marked " << o.marked << ", version kept "
+              << o.versionKept << ", upgrade entry " << o.upgradeEntry << ", first start " << o.firstStart
+              << ", database " << o.database << ", favourites " << o.favourites;
+}
+
+constexpr UpdateOutcome kNotArmed{false, false, false, false, false, true, true};
+constexpr UpdateOutcome kArmedKeeping{true, true, true, true, false, true, true};
+constexpr UpdateOutcome kArmedWiping{true, true, true, true, true, false, false};
+
+constexpr programtest::Place kFwUpdateButton{201, 58}; // the toolbox's firmware update
+constexpr programtest::Place kPopupNo{240, 238};        // a Cancel/No/Yes popup's No
+constexpr char kBundleChecked[] = "Checking bundle done.";
+
+// From the home screen a user plugs in the stick with the bundle, opens the
+// toolbox's firmware update, starts the instrument update and answers
+// whether to keep the user data; true once the bundle check waits for its
+// answer or the rescue slot's marking for its own.
+bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, Moment moment)
+{
+    GuiRun& gui = run.gui();
+    if (!run.homeUp())
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(run.roots().devRoot() + "usb", error);
+    std::filesystem::rename(rig.stick, run.roots().devRoot() + "usb/sda1", error);
+    if (error || !gui.waitForOutput("USBMemoryStick recognized on mount point"))
+        return false;
+    const bool keep = updateKeeps(moment);
+    if (!run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") ||
+        !run.tapFor(kToolboxButton, "ContextManager::pushContext page Setup_Toolbox.qml") ||
+        !run.tapFor(kFwUpdateButton, "ContextManager::pushContext page Setup_FWUpdate.qml") ||
+        !run.tapFor(programtest::kStart, "SetupFWUpdateContext::askKeepUserData(") ||
+        !run.tapFor(keep ? kPopupYes : kPopupNo,
+                    std::string("SetupFWUpdateContext::startInstrumentUpdate") + "(") ||
+        gui.output().find(std::string("keep user data: ") + (keep ? "yes" : "no")) == npos)
+        return false;
+    if (updateArming(moment))
+        return gui.readUntil([&] { return rig.marked(); });
+    return gui.waitForOutput(kBundleChecked);
+}
+
+// SIGTERM with the update's answer held; the answer comes once the end has
+// begun (the bundle check's) or once the end waits for the arming (the
+// rescue slot's). The exit code, -1 when the program did not end.
+int endTheUpdate(GuiRun& gui, const UpdateRig& rig, Moment moment)
+{
+    ::kill(static_cast<pid_t>(gui.pid()), SIGTERM);
+    const char* answerAt = updateArming(moment) ? kEndWaitsForHold : kLatchRaised;
+    if (gui.readUntil([&] { return gui.output().find(answerAt) != npos; }))
+        rig.release();
+    return gui.waitForEnd(60000);
+}
+
 bool toldBefore(RemoteServiceRun& run, const EndRow& row)
 {
     return row.cellBefore == nullptr || run.cell(row.cellBefore);
@@ -423,7 +591,7 @@ bool kitSampleMeasures(RemoteServiceRun& run)
 
 // Brings the run to the row's moment; false when it could not. Paper: what
 // the kit rows' printer prints.
-bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper)
+bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper, const UpdateRig* rig)
 {
     GuiRun& gui = run.gui();
     switch (row.moment) {
@@ -487,6 +655,11 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper)
         return run.homeUp() && kitSampleMeasures(run) &&
                gui.readUntil([&] { return printedLines(testsupport::readFile(paper), "Result ") != 0; },
                              120000);
+    case Moment::UpdateCheckKeeping:
+    case Moment::UpdateCheckWiping:
+    case Moment::UpdateArmingKeeping:
+    case Moment::UpdateArmingWiping:
+        return rig != nullptr && updateUnderWay(run, *rig, row.moment);
     }
     return false;
 }
@@ -542,6 +715,9 @@ std::string missed(const EndRow& row, const std::string& out, std::size_t brough
     const auto cameFirst = [&](const char* line) { return out.find(line, brought) < endAt; };
     if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
         return cameFirst(kReady) ? "the start was over" : "";
+    // The update's answer is held until the end has begun.
+    if (isUpdateMoment(row.moment))
+        return "";
     // The signal before the reset's end, or before it began.
     if (row.moment == Moment::FactoryReset)
         return cameFirst(kResetDone) ? "the reset was done" : "";
@@ -697,10 +873,16 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         const testsupport::TempDir folder;
         const std::string paper = folder.file("paper.txt");
-        RemoteServiceRun run(simulatorsFor(row.moment, paper), environmentFor(row.moment));
+        std::optional<UpdateRig> update;
+        std::vector<std::pair<QString, QString>> environment = environmentFor(row.moment);
+        if (isUpdateMoment(row.moment)) {
+            update.emplace(folder, row.moment);
+            environment = update->environment();
+        }
+        RemoteServiceRun run(simulatorsFor(row.moment, paper), environment);
         ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
         GuiRun& gui = run.gui();
-        ASSERT_TRUE(bringTo(run, row, paper)) << gui.output();
+        ASSERT_TRUE(bringTo(run, row, paper, update ? &*update : nullptr)) << gui.output();
         const std::size_t brought = gui.collectOutput().size();
         if (row.cellAfter != nullptr) {
             ASSERT_TRUE(run.cell(row.cellAfter));
@@ -712,7 +894,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         const std::size_t atSignal = gui.collectOutput().size();
         QElapsedTimer clock;
         clock.start();
-        const int code = gui.terminate();
+        const int code = update ? endTheUpdate(gui, *update, row.moment) : gui.terminate();
         const qint64 endMs = clock.elapsed();
         const std::string& out = gui.output();
         const std::size_t endAt = endBegan(out, atSignal);
@@ -725,7 +907,9 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         RecordProperty("end_ms", std::to_string(endMs));
 
         EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << out;
-        EXPECT_NE(gui.log().find("Exiting with ExitCode = " + std::to_string(code)), npos) << gui.log();
+        // A wipe of the user data takes the log file along; the console has the line too.
+        const std::string& told = update && !updateKeeps(row.moment) ? out : gui.log();
+        EXPECT_NE(told.find("Exiting with ExitCode = " + std::to_string(code)), npos) << told;
         for (const char* report : {"Sanitizer", "runtime error:"})
             EXPECT_EQ(out.find(report), npos) << report << "\n" << out;
         EXPECT_NE(out.find(kLatchRaised), npos) << "the signal raised no shutdown latch\n" << out;
@@ -754,6 +938,13 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         if (row.moment == Moment::FactoryReset) {
             const ResetState after = ResetState::of(run.roots());
             EXPECT_TRUE(after == kResetWhole || after == kResetNone) << after << "\n" << out;
+        }
+        // An update the signal met is armed whole, with the wipe the user
+        // chose and its EEPROM records, or not armed and nothing wiped.
+        if (update) {
+            const UpdateOutcome after = UpdateOutcome::of(run.roots(), *update);
+            const UpdateOutcome armed = updateKeeps(row.moment) ? kArmedKeeping : kArmedWiping;
+            EXPECT_EQ(after, updateArming(row.moment) ? armed : kNotArmed) << out;
         }
         // A signal during the start: the start goes on to its end in order,
         // and the end follows it.

@@ -2,12 +2,15 @@
 // host runs of the firmware update and of sorn-upgrade.
 //
 //   fake-rauc --address <bus> [--record <file>] [--compatible <text>]
-//             [--fail-mark]
+//             [--fail-mark] [--hold-info] [--hold-mark]
 //
 // "Info" answers (compatible, "1.0") for an existing bundle file, after three
 // "Progress" changes, and fails with a D-Bus error for a missing one. "Mark"
 // appends "Mark <state> <slot>" to the record file and answers, or with
-// --fail-mark refuses with a D-Bus error. Prints "ready" once the bus name is
+// --fail-mark refuses with a D-Bus error. With --hold-info (--hold-mark) an
+// "Info" ("Mark") call gets its answer only when "Release" (below) is called,
+// as a real bundle check takes seconds: "Info" sends its progress changes
+// first, "Mark" records its line first. Prints "ready" once the bus name is
 // owned.
 //
 // Tests drive the installer's signals through the interface
@@ -15,12 +18,14 @@
 // "Completed" with that result, "EmitPropertiesChanged" (s, a{sv}) sends
 // "PropertiesChanged" for any interface with any changed properties, so that
 // malformed changes can be sent too. Each answers once its signal is sent.
+// "Release" answers every held call, and those that come later at once.
 
 #include "../simsupport/FakeBusService.h"
 
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,22 +39,33 @@ using Progress = sdbus::Struct<std::int32_t, std::string, std::int32_t>;
 
 int main(int argc, char** argv)
 {
-    simsupport::FakeBusOptions options({"fail-mark"}, {"compatible"});
+    simsupport::FakeBusOptions options({"fail-mark", "hold-info", "hold-mark"}, {"compatible"});
     Progress progress{0, std::string(), 1};
     std::string lastError;
+    // The answers of the held calls, given at "Release".
+    bool released = false;
+    std::vector<std::function<void()>> held;
+    const auto answer = [&](bool hold, std::function<void()> give) {
+        if (hold && !released)
+            held.push_back(std::move(give));
+        else
+            give();
+    };
     return simsupport::serveFakeBusObject(
         argc, argv, options, "de.pengutronix.rauc", "/", [&](sdbus::IObject& object) {
             object.registerMethod("Info")
                 .onInterface(kInterface)
-                .implementedAs([&](const std::string& bundle) {
+                .implementedAs([&](sdbus::Result<std::string, std::string>&& result,
+                                   const std::string& bundle) {
                     struct stat info
                     {
                     };
                     if (::stat(bundle.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
                         lastError = "Failed to open bundle: " + bundle;
                         object.emitPropertiesChangedSignal(kInterface, {"LastError"});
-                        throw sdbus::Error("org.freedesktop.DBus.Error.FileNotFound",
-                                           "bundle not found: " + bundle);
+                        result.returnError(sdbus::Error("org.freedesktop.DBus.Error.FileNotFound",
+                                                        "bundle not found: " + bundle));
+                        return;
                     }
                     const char* steps[] = {"Checking bundle", "Verifying signature", "Checking bundle done."};
                     int percent = 0;
@@ -58,15 +74,23 @@ int main(int argc, char** argv)
                         progress = Progress{percent, std::string(step), 1};
                         object.emitPropertiesChangedSignal(kInterface, {"Progress"});
                     }
-                    return std::make_tuple(options.get("compatible", "KovaPlusVUVIZ"), std::string("1.0"));
+                    auto reply = std::make_shared<sdbus::Result<std::string, std::string>>(std::move(result));
+                    answer(options.has("hold-info"), [reply, compatible = options.get("compatible", "KovaPlusVUVIZ")] {
+                        reply->returnResults(compatible, "1.0");
+                    });
                 });
             object.registerMethod("Mark")
                 .onInterface(kInterface)
-                .implementedAs([&](const std::string& state, const std::string& slot) {
+                .implementedAs([&](sdbus::Result<std::string, std::string>&& result, const std::string& state,
+                                   const std::string& slot) {
                     options.record("Mark " + state + " " + slot);
-                    if (options.has("fail-mark"))
-                        throw sdbus::Error("de.pengutronix.rauc.Error.Failed", "marking refused");
-                    return std::make_tuple(slot, "marked slot " + slot + " as " + state);
+                    auto reply = std::make_shared<sdbus::Result<std::string, std::string>>(std::move(result));
+                    answer(options.has("hold-mark"), [reply, state, slot, refuse = options.has("fail-mark")] {
+                        if (refuse)
+                            reply->returnError(sdbus::Error("de.pengutronix.rauc.Error.Failed", "marking refused"));
+                        else
+                            reply->returnResults(slot, "marked slot " + slot + " as " + state);
+                    });
                 });
             object.registerProperty("Progress").onInterface(kInterface).withGetter([&] { return progress; });
             object.registerProperty("LastError").onInterface(kInterface).withGetter([&] {
@@ -79,6 +103,12 @@ int main(int argc, char** argv)
                 .implementedAs([&](std::int32_t result) {
                     object.emitSignal("Completed").onInterface(kInterface).withArguments(result);
                 });
+            object.registerMethod("Release").onInterface(kControlInterface).implementedAs([&] {
+                released = true;
+                for (const auto& give : held)
+                    give();
+                held.clear();
+            });
             object.registerMethod("EmitPropertiesChanged")
                 .onInterface(kControlInterface)
                 .implementedAs([&](const std::string& interfaceName,

@@ -6,7 +6,10 @@
 // checked), then clears the user data when the user asked for it, records the
 // running version and quits the application so that the main routine reboots
 // into the rescue system. Any failure before the update is armed ends in the
-// failed state with nothing wiped and no reboot.
+// failed state with nothing wiped and no reboot. Once the instrument has
+// begun to end, the bundle check's wait ends and nothing is armed; an arming
+// under way holds the end until it is whole (its marks, the wipe, the
+// EEPROM's records), and then leaves the end its way.
 //
 // The worker owns its state: the model reads it and hears of changes in the
 // GUI thread. stop() and the destructor only ask the worker to end (it ends

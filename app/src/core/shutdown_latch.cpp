@@ -63,6 +63,8 @@ bool shutdown_latch::sleep(std::uint32_t ms)
 bool shutdown_latch::wait_for_holds(std::uint32_t ms)
 {
     std::unique_lock<std::mutex> lock(watchMutex());
+    if (g_holds != 0)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "shutdown_latch: the end waits for %zu hold(s)", g_holds);
     if (g_holdsChanged.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_holds == 0; }))
         return true;
     CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "shutdown_latch: %zu hold(s) still held after %u ms",

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -36,6 +37,10 @@ namespace model {
 namespace fwupdate_detail {
 // The room config.ini may take in the data root.
 constexpr std::uint64_t kConfigFileRoom = 4096;
+// The bundle check's time-out (300 s), and the worker's wait for it a little
+// longer, so that the service's own time-out answers first.
+constexpr std::uint64_t kInfoTimeoutUs = 300000000;
+constexpr std::uint32_t kInfoWaitMs = 305000;
 constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
 
 // The update error category's text for codes it does not know, in the user's
@@ -278,9 +283,60 @@ bool FwVerificationPopupInteractionModel::Task::validateFirmwareImage(const std:
                                           std::int32_t depth) { onProgress(percentage, message, depth); });
         auto call = rauc->proxy().createMethodCall(sorn::sys::rescue::kRaucInstallerInterface, "Info");
         call << path;
-        auto reply = rauc->proxy().callMethod(call, 300000000);
-        std::string version;
-        reply >> compatible >> version;
+        // Asked for without blocking, so that the end cuts the wait short:
+        // the answer then comes to nobody.
+        struct Answer
+        {
+            std::mutex mutex;
+            std::condition_variable came;
+            bool done = false;
+            std::string compatible;
+            std::string error;
+        };
+        const auto answer = std::make_shared<Answer>();
+        sdbus::PendingAsyncCall pending = rauc->proxy().callMethod(
+            call,
+            [answer](sdbus::MethodReply& reply, const sdbus::Error* error) {
+                std::string text, failure;
+                if (error != nullptr) {
+                    failure = error->getMessage();
+                } else {
+                    try {
+                        std::string version;
+                        reply >> text >> version;
+                    } catch (const sdbus::Error& unread) {
+                        failure = unread.getMessage();
+                    }
+                }
+                {
+                    std::lock_guard<std::mutex> lock(answer->mutex);
+                    answer->compatible = text;
+                    answer->error = failure;
+                    answer->done = true;
+                }
+                answer->came.notify_all();
+            },
+            fwupdate_detail::kInfoTimeoutUs);
+        const auto end = core::shutdown_latch::wait_for(answer->mutex, answer->came, fwupdate_detail::kInfoWaitMs,
+                                                        [&] { return answer->done; });
+        if (end != core::shutdown_latch::wait_end::ready)
+            pending.cancel();
+        if (end == core::shutdown_latch::wait_end::cut) {
+            // Nothing to show: the popup goes with the end.
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "FwVerificationPopupInteractionContext::%s(%d)the bundle check cut short by the shutdown: "
+                     "the update is not armed",
+                     "run", __LINE__);
+            return false;
+        }
+        if (end == core::shutdown_latch::wait_end::timed_out)
+            throw sdbus::Error("org.freedesktop.DBus.Error.NoReply", "no answer to Info");
+        {
+            std::lock_guard<std::mutex> lock(answer->mutex);
+            if (!answer->error.empty())
+                throw sdbus::Error("org.freedesktop.DBus.Error.Failed", answer->error);
+            compatible = answer->compatible;
+        }
         // Progress changes sent before the answer may still wait in the
         // connection's queue: let them through before the client goes.
         const auto last =
@@ -395,8 +451,13 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
              "run", 224, path.c_str());
     if (!bundleOnStick(path) || !validateFirmwareImage(path))
         return 1;
-    // The popup went while the bundle was checked: nothing is armed.
-    if (stopRequested) {
+    // Armed whole or not at all: once the end has begun nothing is armed
+    // and nothing wiped; an arming under way holds the end until it is whole.
+    const core::shutdown_latch::hold arming;
+    if (!arming.granted() || stopRequested) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "FwVerificationPopupInteractionContext::%s(%d)the update is not armed: %s", "run", __LINE__,
+                 arming.granted() ? "the popup went" : "the instrument ends");
         CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
         return 1;
     }
@@ -429,11 +490,24 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     if (eeprom && !eeprom->setUpgradeEntry(1))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
-    ::setenv("REBOOT", "true", 1);
-    core::shutdown_latch::raise("the instrument update restarts the instrument");
-    core::thread::sleep(quitDelayMs);
-    if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (core::shutdown_latch::raised()) {
+        // An end that began meanwhile goes its way; the next start boots the
+        // rescue system, which installs the update.
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "FwVerificationPopupInteractionContext::%s(%d)the update is armed whole; the instrument ends",
+                 "run", __LINE__);
+    } else {
+        ::setenv("REBOOT", "true", 1);
+        core::shutdown_latch::raise("the instrument update restarts the instrument");
+        // The success shows that long; the application is there while the
+        // hold is.
+        if (auto* app = QCoreApplication::instance()) {
+            const int delay = static_cast<int>(quitDelayMs.load());
+            QMetaObject::invokeMethod(
+                app, [app, delay] { QTimer::singleShot(delay, app, &QCoreApplication::quit); },
+                Qt::QueuedConnection);
+        }
+    }
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
     return 0;
 }

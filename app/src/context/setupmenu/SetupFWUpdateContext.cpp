@@ -269,6 +269,7 @@ void SetupFWUpdateContext::startButtonEvent()
 
 void SetupFWUpdateContext::askKeepUserData()
 {
+    CORE_LOG(HMI, core::log::kLevelAny, "SetupFWUpdateContext::%s(%d) asks.", "askKeepUserData", __LINE__);
     const UVTranslator& tr = UVTranslator::current();
     const QString question = tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr();
     popups::show(*this, kBeepInfo, kKindWarningCancelNoYes, tr.getFWUpdateInstrument(), question, this,
@@ -282,6 +283,8 @@ void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
 {
     if (m_updating)
         return;
+    CORE_LOG(HMI, core::log::kLevelAny, "SetupFWUpdateContext::%s(%d) keep user data: %s", "startInstrumentUpdate",
+             __LINE__, keepUserData ? "yes" : "no");
     setUpdating(true);
     auto* provider = contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;
     auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(provider, keepUserData,
