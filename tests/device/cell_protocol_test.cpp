@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -267,9 +268,10 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         {"late frames, then the start of one more",
          {tail, tail.substr(0, 9)},
          MeasureCellProtocol::eReplyNothing},
+        // No stream of its code was cut: its answer's first frame was lost.
         {"the start of a later frame of its code while no answer began",
          {cellframe::buildReply("RSCT", 3, 2, "<2>").substr(0, 10)},
-         MeasureCellProtocol::eReplyNothing},
+         MeasureCellProtocol::eReplyError},
         {"the start of its answer's first frame",
          {cellframe::buildReply("RSCT", 3, 1, "<2>").substr(0, 10)},
          MeasureCellProtocol::eReplyError},
@@ -576,6 +578,8 @@ TEST_F(ProtocolFixture, CollectsMultiPackageAnswers)
 // and a package missing within it still breaks it.
 TEST_F(ProtocolFixture, LateTailOfAStoppedStreamIsNoPartOfTheNextAnswerOfItsCode)
 {
+    protocol.sendMessage(command(44, {"4200", "4400"}));
+    protocol.sendMessage(command(57));
     protocol.sendMessage(command(44, {"4100", "4300"}));
     protocol.startDataMonitor();
     dev.feed(cellframe::buildReply("MBLK", 20, 2, "<4200,3,1.5>") +
@@ -617,6 +621,132 @@ TEST_F(ProtocolFixture, CalibrationPackagesKeepBracketsAndCompletionComesAlone)
     EXPECT_EQ(protocol.receiveCollected(42, text), MeasureCellProtocol::eReplyComplete);
     EXPECT_EQ(text, "<1>");
     EXPECT_EQ(protocol.receiveCollected(42, text), MeasureCellProtocol::eReplyAlreadyDelivered);
+}
+
+// The two calibrations' streamed answers, on bytes: each package is taken
+// under its own frame number however the reads cut or join the frames; an
+// answer missing its first or a middle frame, or with a broken one, is
+// refused; one missing its last frame never completes (its reader counts
+// that wait). A cut stream's late tail ahead of the answer is no part of it.
+TEST(CellProtocol, CalibrationAnswersAreTakenByFrameNumberOrRefused)
+{
+    using P = MeasureCellProtocol;
+    struct Answer
+    {
+        uint32_t id;
+        std::string code;
+        std::vector<std::string> payloads;
+    };
+    const std::vector<Answer> answers = {
+        {40, "CDKC", {"<15.0,30.0,60.0,120.0>", "<240.0,480.0,960.0,1920.0>", "<1>"}},
+        {42, "CSBL", {"<1900,0.11,1910,0.12>", "<1920,0.13,1930,0.14>", "<1940,0.15>", "<1>"}},
+    };
+    enum class Fault { None, Joined, Cut, FirstLost, MiddleLost, LastLost, Broken, BehindATail };
+    struct Case
+    {
+        const char* name;
+        Fault fault;
+    };
+    const std::vector<Case> cases = {
+        {"each frame read alone", Fault::None},  {"all frames in one read", Fault::Joined},
+        {"frames cut across reads", Fault::Cut}, {"first frame lost", Fault::FirstLost},
+        {"middle frame lost", Fault::MiddleLost}, {"last frame lost", Fault::LastLost},
+        {"a frame broken", Fault::Broken},       {"behind a cut stream's tail", Fault::BehindATail},
+    };
+    for (const Answer& a : answers) {
+        const uint16_t n = static_cast<uint16_t>(a.payloads.size());
+        std::vector<std::string> frames;
+        for (uint16_t i = 0; i < n; ++i)
+            frames.push_back(cellframe::buildReply(a.code, n, static_cast<uint16_t>(i + 1), a.payloads[i]));
+        for (const Case& c : cases) {
+            const std::string name = a.code + ": " + c.name;
+            FakeCellDevice d;
+            MeasureCellProtocol p(2);
+            p.setDevice(&d);
+            std::vector<std::string> chunks;
+            std::string all;
+            for (const std::string& f : frames)
+                all += f;
+            switch (c.fault) {
+            case Fault::None:
+                chunks = frames;
+                break;
+            case Fault::Joined:
+                chunks = {all};
+                break;
+            case Fault::Cut:
+                for (std::size_t at = 0; at < all.size(); at += 9)
+                    chunks.push_back(all.substr(at, 9));
+                break;
+            case Fault::FirstLost:
+                chunks.assign(frames.begin() + 1, frames.end());
+                break;
+            case Fault::MiddleLost:
+                chunks = frames;
+                chunks.erase(chunks.begin() + 1);
+                break;
+            case Fault::LastLost:
+                chunks.assign(frames.begin(), frames.end() - 1);
+                break;
+            case Fault::Broken:
+                chunks = frames;
+                chunks[1] = corruptCrc(chunks[1]);
+                break;
+            case Fault::BehindATail:
+                // The same calibration, cancelled while it streamed, then asked again.
+                p.sendMessage(command(a.id));
+                p.sendMessage(command(34));
+                chunks.assign(frames.begin() + 1, frames.end());
+                chunks.insert(chunks.end(), frames.begin(), frames.end());
+                break;
+            }
+            p.sendMessage(command(a.id));
+            p.startDataMonitor();
+            std::vector<P::CollectedPackage> taken;
+            std::vector<uint8_t> codes;
+            auto drain = [&] {
+                for (;;) {
+                    const uint8_t rc = p.receivePackages(static_cast<uint8_t>(a.id), taken);
+                    codes.push_back(rc);
+                    if (rc != P::eReplyComplete)
+                        return;
+                }
+            };
+            for (const std::string& chunk : chunks) {
+                d.feed(chunk);
+                p.collectOnce();
+                drain();
+            }
+            p.stopDataMonitor();
+            const bool refused = std::find(codes.begin(), codes.end(), P::eReplyError) != codes.end();
+            // Whatever was taken stands under its own number.
+            for (const P::CollectedPackage& package : taken) {
+                ASSERT_GE(package.number, 1u) << name;
+                ASSERT_LE(package.number, n) << name;
+                EXPECT_EQ(package.text, a.payloads[package.number - 1u]) << name;
+            }
+            switch (c.fault) {
+            case Fault::FirstLost:
+            case Fault::MiddleLost:
+            case Fault::Broken:
+                EXPECT_TRUE(refused) << name;
+                EXPECT_LT(taken.size(), n) << name;
+                break;
+            case Fault::LastLost:
+                EXPECT_FALSE(refused) << name;
+                EXPECT_EQ(codes.back(), P::eReplyNothingNew) << name;
+                EXPECT_EQ(taken.size(), n - 1u) << name;
+                break;
+            default:
+                EXPECT_FALSE(refused) << name;
+                EXPECT_EQ(codes.back(), P::eReplyAlreadyDelivered) << name;
+                ASSERT_EQ(taken.size(), n) << name;
+                for (uint16_t i = 0; i < n; ++i)
+                    EXPECT_EQ(taken[i].number, i + 1u) << name;
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(ProtocolFixture, DataMonitorCollectsInBackgroundAndKeepsOtherReplies)

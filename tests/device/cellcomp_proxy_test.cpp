@@ -4,6 +4,7 @@
 #include "core/shutdown_latch.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -819,4 +820,90 @@ TEST(CellComponent, RequestsAfterAStopGetTheirOwnAnswersBehindTheLateTail)
         ASSERT_TRUE(sys.proxy->switchWavelength(4055).get(moved, kWaitMs));
         EXPECT_TRUE(moved.isOK()) << moved.getGroup() << "/" << moved.getSub();
     }
+}
+
+// The dark currents are those of the answer's second package (gains 4 to 7,
+// the cell's model: 240 doubling per gain), whether the packages arrive
+// apart or both in one look of the cell thread.
+TEST(CellComponent, TheDarkCurrentIsTheSecondPackageHoweverItsPackagesArrive)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    for (const char* pace : {"pace=0", "pace=60"}) {
+        ASSERT_TRUE(sys.rig.control(pace));
+        MeasureCellProxy::SdarkcurCalib dark;
+        ASSERT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs)) << pace;
+        EXPECT_TRUE(dark._err.isOK()) << pace;
+        EXPECT_TRUE(dark._ok) << pace;
+        std::vector<double> currents;
+        std::size_t at = 0;
+        while (at <= dark._value.size()) {
+            const std::size_t comma = std::min(dark._value.find(',', at), dark._value.size());
+            currents.push_back(std::atof(dark._value.substr(at, comma - at).c_str()));
+            at = comma + 1;
+        }
+        ASSERT_EQ(currents.size(), 4u) << pace << ": " << dark._value;
+        for (std::size_t i = 0; i < currents.size(); ++i)
+            EXPECT_NEAR(currents[i], 240.0 * std::ldexp(1.0, static_cast<int>(i)), 0.05 * 240.0 * (1 << i))
+                << pace << ": " << dark._value;
+    }
+}
+
+// A calibration whose answer stops half-way, its end word never coming,
+// ends with the watchdog's error, confirms nothing and stores no dark
+// current; its wait is logged once, not at every look. The next one, on a
+// cell that answers whole again, succeeds.
+TEST(CellComponent, ACalibrationCutHalfWayEndsWithTheWatchdog)
+{
+    CellSystem sys("normal", 10);
+    ASSERT_TRUE(sys.connected());
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "calibration");
+    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
+    MeasureCellProxy::SdarkcurCalib dark;
+    ASSERT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
+    EXPECT_TRUE(dark._err.equals(errorhandling::errConnectionTimeOut, 231))
+        << dark._err.getGroup() << "/" << dark._err.getSub();
+    EXPECT_FALSE(dark._ok);
+    EXPECT_EQ(dark._value, "");
+    MeasureCellProxy::SsysbaselineCalib baseline;
+    ASSERT_TRUE(sys.proxy->sysbaselineCalib().get(baseline, kWaitMs));
+    EXPECT_TRUE(baseline._err.equals(errorhandling::errConnectionTimeOut, 231))
+        << baseline._err.getGroup() << "/" << baseline._err.getSub();
+    EXPECT_FALSE(baseline._ok);
+    const std::string text = log.text();
+    std::size_t waits = 0;
+    for (std::size_t at = text.find("getRunningSysbase enter nEndCode = 12"); at != std::string::npos;
+         at = text.find("getRunningSysbase enter nEndCode = 12", at + 1))
+        ++waits;
+    EXPECT_EQ(waits, 2u) << "one wait logged per calibration";
+
+    ASSERT_TRUE(sys.rig.control("mode=normal"));
+    ASSERT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
+    EXPECT_TRUE(dark._err.isOK()) << dark._err.getGroup() << "/" << dark._err.getSub();
+    EXPECT_TRUE(dark._ok);
+}
+
+// While a calibration waits for the rest of an answer that stopped, the
+// stop gets in and ends it at once, long before the watchdog would.
+TEST(CellComponent, AStopEndsACalibrationWaitingForTheRestOfItsAnswer)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    core::future<errorhandling::ErrInfo> watchdog;
+    ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
+    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
+    auto calibrated = sys.proxy->sysbaselineCalib();
+    ASSERT_TRUE(celltest::pollUntil([&] { return sys.received("CSBL"); }));
+    errorhandling::ErrInfo stopped;
+    sys.proxy->stop(stopped);
+    EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
+    MeasureCellProxy::SsysbaselineCalib baseline;
+    ASSERT_TRUE(calibrated.get(baseline, kWaitMs));
+    EXPECT_EQ(baseline._err.getGroup(), errorhandling::errUserAborted)
+        << baseline._err.getGroup() << "/" << baseline._err.getSub();
+    EXPECT_FALSE(baseline._ok);
+    errorhandling::ErrInfo fired;
+    EXPECT_FALSE(watchdog.get(fired, 0));
+    EXPECT_EQ(sys.codes().back(), "CLOP");
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
 }

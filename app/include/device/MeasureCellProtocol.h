@@ -15,7 +15,11 @@
 // numbered 1 starts a new answer for that code; the answer is complete when
 // the frame numbered with the answer's frame count has arrived. A later frame
 // while no answer of its code has begun since that code's command went out
-// is the tail of a stream stopped before it, and is dropped.
+// is the tail of a stream stopped before it, and is dropped, while such a
+// tail may still come (a stop or a new command cut that code's answer short,
+// and neither the tail's last frame nor a new first frame of the code has
+// come since). Otherwise such a frame of the awaited answer tells that the
+// answer's first frame was lost: the answer is broken.
 //
 // Reading for a reply: the reading goes on while only left-overs arrive and
 // ends once the line has been quiet for kQuietWindowMs, or at the latest
@@ -38,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +152,15 @@ public:
     // was read for it; 11 the answer is complete and was delivered; 12 part of
     // an answer was delivered, nothing new since; 13 nothing collected.
     uint8_t receiveCollected(uint8_t commandId, std::string& text);
+    // One package of a collected answer: its frame number and its payload as
+    // receiveCollected() hands it over.
+    struct CollectedPackage
+    {
+        uint16_t number = 0;
+        std::string text;
+    };
+    // receiveCollected(), package by package: appends one entry per package.
+    uint8_t receivePackages(uint8_t commandId, std::vector<CollectedPackage>& packages);
 
     // Start and stop collecting in the background: as soon as the device's
     // descriptor polls readable, or every kMonitorPeriodMs for a device
@@ -211,6 +225,11 @@ private:
     // Whether the frame begun in m_rx, not yet whole, is a left-over (see
     // receiveMessage()). Caller holds m_mutex.
     bool begunFrameIsLeftoverLocked(const char* code, bool otherCodesDropped) const;
+    // A frame numbered above 1 of a code with no answer begun: whether it is
+    // the tail of a stopped stream (or of another code than the awaited
+    // answer's) rather than the awaited answer without its first frame.
+    // Caller holds m_mutex.
+    bool tailFrameLocked(const std::string& code) const;
     // The next undelivered package of the code's answer into `buffer`: true
     // with `rc` 2, or with 4 for a broken answer. Caller holds m_mutex.
     bool deliverLocked(const char* code, char* buffer, uint8_t& rc);
@@ -234,6 +253,7 @@ private:
 
     bool m_heardSinceCommand = false; // bytes read since the last command other than a stop
     bool m_stopAnswerDue = false;     // a stop's late answer is still to come
+    std::set<std::string> m_tailDue;  // codes whose cut answer may still send its tail
 
     uint64_t m_framesFiled = 0;                // under m_mutex
     uint64_t m_packagesDelivered = 0;          // under m_mutex

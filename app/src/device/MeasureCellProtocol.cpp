@@ -182,6 +182,7 @@ void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
         m_answers.clear();
         m_heardSinceCommand = false;
         m_stopAnswerDue = false;
+        m_tailDue.clear();
     }
     // The monitor leaves the earlier device's descriptor.
     m_monitor.wake();
@@ -205,9 +206,20 @@ uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_device)
         return eSendNoDevice;
+    // An answer cut short, by a stop or by its code's next command, may
+    // still send the rest of its stream.
+    const char* code = replyCode(info.commandId);
+    auto earlier = m_answers.find(code);
+    if (earlier != m_answers.end() && !earlier->second.complete())
+        m_tailDue.insert(code);
+    if (cellprotocoldetail::isStop(info.commandId) && m_replyPending.load()) {
+        const uint8_t running = m_currentCommand.load();
+        if (!cellprotocoldetail::isStop(running) && replyCode(running))
+            m_tailDue.insert(replyCode(running));
+    }
     m_currentCommand.store(static_cast<uint8_t>(info.commandId));
     // A new command makes whatever an earlier one left under its reply code stale.
-    m_answers.erase(replyCode(info.commandId));
+    m_answers.erase(code);
     // A new stop reads its own answer; an earlier one's late answer is as good.
     if (cellprotocoldetail::isStop(info.commandId))
         m_stopAnswerDue = false;
@@ -242,12 +254,25 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     auto it = m_answers.find(code);
     // The command forgot its code's earlier answer: a frame after the first
     // with none begun since is what a stopped stream still sent, and breaks
-    // nothing of the answer to come.
-    if (number > 1 && it == m_answers.end())
-        return false;
+    // nothing of the answer to come. Without such a tail due, it is the
+    // awaited answer whose first frame was lost.
+    if (number > 1 && it == m_answers.end()) {
+        if (tailFrameLocked(code)) {
+            if (number == count)
+                m_tailDue.erase(code);
+            return false;
+        }
+        CORE_LOG(DEVICE, core::log::kLevelAny,
+                 "MeasureCellProtocol: %s frame %u of %u came before its first: the answer is broken",
+                 code.c_str(), static_cast<unsigned>(number), static_cast<unsigned>(count));
+        m_answers[code].broken = true;
+        return true;
+    }
     Answer& answer = it != m_answers.end() ? it->second : m_answers[code];
-    if (number == 1)
+    if (number == 1) {
         answer = Answer();
+        m_tailDue.erase(code);
+    }
     if (count == 0 || number == 0 || number > count || number != answer.packages.size() + 1 ||
         (answer.count != 0 && answer.count != count)) {
         answer.broken = true;
@@ -328,7 +353,13 @@ bool MeasureCellProtocol::begunFrameIsLeftoverLocked(const char* code, bool othe
         return false;
     const unsigned number =
         static_cast<uint8_t>(m_rx[6]) | static_cast<unsigned>(static_cast<uint8_t>(m_rx[7])) << 8;
-    return number > 1 && m_answers.find(begunCode) == m_answers.end();
+    return number > 1 && m_answers.find(begunCode) == m_answers.end() && tailFrameLocked(begunCode);
+}
+
+bool MeasureCellProtocol::tailFrameLocked(const std::string& code) const
+{
+    const char* awaited = replyCode(m_currentCommand.load());
+    return !awaited || code != awaited || m_tailDue.count(code) != 0;
 }
 
 bool MeasureCellProtocol::deliverLocked(const char* code, char* buffer, uint8_t& rc)
@@ -494,6 +525,18 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
 
 uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& text)
 {
+    std::vector<CollectedPackage> packages;
+    const uint8_t rc = receivePackages(commandId, packages);
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        if (i != 0)
+            text += ',';
+        text += packages[i].text;
+    }
+    return rc;
+}
+
+uint8_t MeasureCellProtocol::receivePackages(uint8_t commandId, std::vector<CollectedPackage>& packages)
+{
     const char* code = replyCode(commandId);
     if (!code)
         return eReplyError;
@@ -513,27 +556,22 @@ uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& te
             return eReplyNothing;
         return answer.complete() ? eReplyAlreadyDelivered : eReplyNothingNew;
     }
-    std::string joined;
     std::size_t i = answer.delivered;
-    bool first = true;
     while (i < answer.packages.size()) {
         const std::string& payload = answer.packages[i];
         const bool status = cellprotocoldetail::isStatusWord(payload);
         // A completion word travels alone, so that its reader sees the data
         // before it in an earlier delivery.
-        if (status && !first)
+        if (status && i != answer.delivered)
             break;
-        if (!first)
-            joined += ',';
-        joined += keepBrackets ? payload : cellframe::innerText(payload);
-        first = false;
+        // Frames are filed in their order from 1: the index tells the number.
+        packages.push_back({static_cast<uint16_t>(i + 1), keepBrackets ? payload : cellframe::innerText(payload)});
         ++i;
         if (status)
             break;
     }
     m_packagesDelivered += i - answer.delivered;
     answer.delivered = i;
-    text += joined;
     if (answer.complete() && answer.delivered == answer.packages.size())
         m_replyPending.store(false);
     return eReplyComplete;

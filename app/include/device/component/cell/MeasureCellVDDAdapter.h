@@ -377,6 +377,10 @@ private:
     std::chrono::steady_clock::time_point m_fwLastActivity;
     bool m_streamOpen = false;
     std::chrono::steady_clock::time_point m_streamActivity;
+    // The wait codes (nothing yet, nothing new) getRunningSysbase has logged
+    // for the current command, one bit each: a wait is logged once, not at
+    // every look.
+    uint32_t m_sysbaseWaitsLogged = 0;
 
     // The shutdown's cut of the pauses; m_cut is set under m_cutMutex.
     std::mutex m_cutMutex;

@@ -313,6 +313,7 @@ uint32_t MeasureCellVDDAdapter::send(MeasureCellCommandInfo& info, bool forFI)
             m_protocol->discardInput();
     }
     m_currentCommand = info.commandId;
+    m_sysbaseWaitsLogged = 0;
     uint32_t result = 0;
     for (uint32_t i = 0; i < info.repeat; ++i) {
         if (!m_protocol)
@@ -1125,13 +1126,27 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
     LineGuard line(*this);
     m_streamActivity = std::chrono::steady_clock::now();
     err.clear();
-    std::string text;
     const uint8_t id = static_cast<uint8_t>(m_currentCommand);
-    uint8_t rc = m_protocol ? m_protocol->receiveCollected(id, text)
-                            : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase enter nEndCode = %d", rc);
+    std::vector<MeasureCellProtocol::CollectedPackage> packages;
+    auto receive = [&]() -> uint8_t {
+        return m_protocol ? m_protocol->receivePackages(id, packages)
+                          : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    };
+    uint8_t rc = receive();
+    const uint32_t wait = rc == MeasureCellProtocol::eReplyNothing      ? 1u
+                          : rc == MeasureCellProtocol::eReplyNothingNew ? 2u
+                                                                        : 0u;
+    if ((m_sysbaseWaitsLogged & wait) == 0 || wait == 0)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase enter nEndCode = %d", rc);
+    m_sysbaseWaitsLogged |= wait;
+    // The dark current's packages are taken by their frame number (in the
+    // value's wavelength), however the reads grouped them; the baseline's
+    // are value pairs.
     auto parse = [&]() {
         if (m_currentCommand == kCSBL) {
+            std::string text;
+            for (const auto& package : packages)
+                text += (text.empty() ? "" : ",") + package.text;
             bool more = true;
             while (more) {
                 SwaveValue value;
@@ -1139,15 +1154,23 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
                 values.push_back(value);
             }
         } else if (m_currentCommand == kCDKC) {
-            SwaveValue value;
-            value._value = device::cellframe::innerText(text);
-            values.push_back(value);
+            for (const auto& package : packages) {
+                if (package.text == "<1>" || package.text == "<-1>")
+                    continue;
+                SwaveValue value;
+                value._wavelength = package.number;
+                value._value = device::cellframe::innerText(package.text);
+                values.push_back(value);
+            }
         }
     };
-    // Nothing new while the answer is still running in: poll again. (Part of
-    // the answer may already have been delivered; that is no end.)
-    if (rc == MeasureCellProtocol::eReplyNothing || rc == MeasureCellProtocol::eReplyNothingNew)
+    // Nothing new while the answer is still running in (part of it may
+    // already have been delivered; that is no end): polled again, and
+    // counted towards the watchdog.
+    if (rc == MeasureCellProtocol::eReplyNothing || rc == MeasureCellProtocol::eReplyNothingNew) {
+        err.setQuietly(errorhandling::errIgnoreCommand, 93);
         return true;
+    }
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 91);
         return endOfStream();
@@ -1156,14 +1179,18 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
         CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase end nEndCode = %d", rc);
         return endOfStream();
     }
-    const bool done = text.find("<1>") != std::string::npos;
-    const bool failed = text.find("<-1>") != std::string::npos;
+    bool done = false;
+    bool failed = false;
+    for (const auto& package : packages) {
+        done = done || package.text.find("<1>") != std::string::npos;
+        failed = failed || package.text.find("<-1>") != std::string::npos;
+    }
     if (!done && !failed) {
         parse();
         return true;
     }
     succeeded = !failed;
-    rc = m_protocol->receiveCollected(id, text);
+    rc = receive();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase receiveMessage nEndCode = %d", rc);
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 92);

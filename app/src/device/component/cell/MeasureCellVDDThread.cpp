@@ -45,6 +45,9 @@ constexpr uint16_t kSubNoValue = 245;
 constexpr auto kConnectReplyTimeout = std::chrono::seconds(10);
 // Looks at the line per wake-up while each finds a new package.
 constexpr int kLooksPerWake = 64;
+// The frame of the dark-current answer that holds the dark currents (gains
+// 4 to 7; the first holds gains 0 to 3).
+constexpr uint32_t kDarkCurrentPackage = 2;
 
 // The states whose answer comes in packages, its end after the last.
 bool streams(int32_t state)
@@ -582,14 +585,17 @@ void MeasureCellVDD::stepData(ThreadData& data, int32_t state)
         if (!more) {
             m_pollTimer.stop();
             finishOperation(__LINE__);
+            // Confirmed only with the dark currents' package among what came.
             Sdarkcurrentcalibration record;
             record._darkcurrents = m_cellText;
-            record._result = status ? 1 : 0;
+            record._result = status && !m_cellText.empty() ? 1 : 0;
             m_darkcurrentcalibrationFuture.set(record);
             data.nCount = 0;
         } else if (err.isOK()) {
-            if (!package.empty())
-                m_cellText = package.front()._value;
+            for (const SwaveValue& value : package)
+                if (value._wavelength == cellthread_detail::kDarkCurrentPackage)
+                    m_cellText = value._value;
+            data.nCount = 0;
         } else if (!nothingYet()) {
             m_pollTimer.stop();
             Sdarkcurrentcalibration record;
