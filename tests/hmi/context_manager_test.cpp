@@ -3,6 +3,7 @@
 
 #include "context/shared/AbstractEvent.h"
 #include "context/shared/ContextBase.h"
+#include "context/shared/FlyinContextBase.h"
 #include "context/shared/HeskContextBase.h"
 #include "context/shared/HeskContextInterface.h"
 #include "hmi/ContextManager.h"
@@ -15,6 +16,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,8 +66,9 @@ struct ContextManagerTest : ::testing::Test
     }
 
     QGuiApplication& app = testsupport::guiApplication();
-    hmi::ContextManager manager{nullptr, nullptr, nullptr};
+    // Before the manager: the contexts it still holds log their leave.
     Log log;
+    hmi::ContextManager manager{nullptr, nullptr, nullptr};
 };
 
 } // namespace
@@ -116,6 +120,136 @@ TEST(ContextManagerTeardown, TheContextsGoWhileTheManagerIsWhole)
         navigator->pushContext(new ReachingBack(page, navigator, &log, &managerGone));
     delete navigator;
     EXPECT_EQ(log, (Log{"delete C.qml", "delete ", "delete A.qml", "delete Referenced.qml"}));
+}
+
+namespace {
+
+// The screen a task of the screen below reports to, as the optical-unit
+// update's progress screen takes its owner's task's reports.
+class ReportedTo : public context::ContextBase
+{
+public:
+    ReportedTo(hmi::ContextManager* manager, Log* log) : ContextBase("Progress.qml", manager), m_log(log) {}
+    ~ReportedTo() override { m_log->push_back("delete Progress.qml"); }
+    void onContextPop() override { m_log->push_back("pop Progress.qml"); }
+    // The task's thread.
+    void report(int n) { m_reports = n; }
+    int reports() const { return m_reports; }
+
+private:
+    Log* m_log;
+    std::atomic<int> m_reports{0};
+};
+
+// Owns a task that reports to the screen above through a plain pointer, as
+// the update screen's relay does; the task ends when the owner leaves the
+// stack, or at the latest when it goes.
+class TaskOwner : public context::ContextBase
+{
+public:
+    TaskOwner(hmi::ContextManager* manager, Log* log) : ContextBase("Update.qml", manager), m_log(log) {}
+    ~TaskOwner() override
+    {
+        end();
+        m_log->push_back("delete Update.qml");
+    }
+    void onContextPop() override
+    {
+        end();
+        m_log->push_back("pop Update.qml");
+        // The stack takes no change while it is torn down.
+        pushChildContext(new ReachingBack("Late.qml", contextManager(), m_log, &kNever));
+        pop();
+    }
+    void start(ReportedTo* screen)
+    {
+        m_task = std::thread([this, screen] {
+            for (int n = 1; !m_stop; ++n)
+                screen->report(n);
+        });
+    }
+
+private:
+    void end()
+    {
+        m_stop = true;
+        if (m_task.joinable())
+            m_task.join();
+    }
+
+    Log* m_log;
+    static constexpr bool kNever = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_task;
+};
+
+} // namespace
+
+// Deleting the manager while a screen's task reports to the screen above it:
+// every context leaves the stack in order, the task ending with its owner's
+// leave, before any context is deleted (under ASan, a report to a screen
+// deleted first is a use after free).
+TEST(ContextManagerTeardown, EveryContextLeavesInOrderBeforeAnyIsDeleted)
+{
+    testsupport::guiApplication();
+    Log log;
+    auto* navigator = new hmi::ContextManager(nullptr, nullptr, nullptr);
+    auto* owner = new TaskOwner(navigator, &log);
+    navigator->pushContext(owner);
+    auto* progress = new ReportedTo(navigator, &log);
+    navigator->pushContext(progress);
+    owner->start(progress);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return progress->reports() > 10; }));
+    delete navigator;
+    EXPECT_EQ(log, (Log{"pop Progress.qml", "pop Update.qml", "delete Progress.qml", "delete Update.qml",
+                        "delete Late.qml"}));
+}
+
+namespace {
+
+class Flyin : public context::FlyinContextBase
+{
+public:
+    Flyin(hmi::ContextManager* manager, Log* log, const char* name)
+        : FlyinContextBase(manager, nullptr), m_log(log), m_name(name)
+    {
+    }
+    bool handleEvent(context::AbstractEvent* event) override
+    {
+        m_log->push_back(m_name + (event != nullptr ? " " + std::to_string(event->getEventType()) : " null"));
+        return true;
+    }
+
+private:
+    Log* m_log;
+    std::string m_name;
+};
+
+} // namespace
+
+// A fly-in panel and its manager hold each other without owning: a panel
+// deleted first is left out of the events, one that outlives its manager
+// has none.
+TEST(ContextManagerTeardown, AFlyinAndItsManagerOutliveEachOtherSafely)
+{
+    testsupport::guiApplication();
+    Log log;
+    auto* navigator = new hmi::ContextManager(nullptr, nullptr, nullptr);
+    Flyin kept(navigator, &log, "kept");
+    auto gone = std::make_unique<Flyin>(navigator, &log, "gone");
+    navigator->addFlyinContext(gone.get());
+    navigator->addFlyinContext(&kept);
+    navigator->pushContext(new TestContext("A.qml", navigator, &log, true));
+    gone.reset();
+    log.clear();
+    Q_EMIT navigator->processEvent(std::make_shared<context::abstractevent>(7));
+    Q_EMIT navigator->processEvent(nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return log.size() == 3; }));
+    // After the stack, whatever it answered; a null event reaches the panels only.
+    EXPECT_EQ(log, (Log{"event A.qml 7", "kept 7", "kept null"}));
+    EXPECT_EQ(kept.contextManager(), navigator);
+    delete navigator;
+    EXPECT_EQ(kept.contextManager(), nullptr);
 }
 
 // A context that left the stack with its page belongs to the QML engine,

@@ -7,13 +7,23 @@
 // which any thread may do: the event reaches processEventInternal, and every
 // screen connected to processEvent, queued in the GUI thread. The page
 // signals reach the page host with direct connections, so a pushed page
-// exists when pushContext returns. Deleting the manager deletes every
-// context still on its stack (top first) or waiting for its last reference,
-// before its own members go.
+// exists when pushContext returns.
+//
+// Deleting the manager ends the HMI's screens: first every context on the
+// stack leaves it in order, top first, as going home empties it
+// (onContextPop, where a screen ends its threads, tasks and relays), while
+// all of them still exist; only then are they deleted, top first, with
+// those waiting for their last reference, before the manager's own members
+// go. A task one screen owns may report to a screen above it. While this
+// runs the stack takes no change: a context handed to it goes with the rest.
+//
+// Fly-in panels (context::FlyinContextBase) are kept beside the stack, not
+// owned; none exists in this system.
 
 #include "context/shared/AbstractEvent.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -26,6 +36,7 @@ class CProxyProvider;
 }
 namespace context {
 class ContextBase;
+class FlyinContextBase;
 } // namespace context
 
 namespace hmi {
@@ -64,6 +75,8 @@ public:
     component::HmiProxyProvider* getHmiProxyProvider() const { return m_hmiProxyProvider; }
     // The HMI plug-in's provider of the service and device proxies.
     component::ProjectHmiPluginProxyProvider* getProxyProvider() const;
+    // Appends a fly-in panel (not owned; one deleted meanwhile is left out).
+    void addFlyinContext(context::FlyinContextBase* flyin);
 
     int mainXPos() const { return m_mainXPos; }
     int mainYPos() const { return m_mainYPos; }
@@ -100,8 +113,12 @@ private:
     // whether it had a page.
     bool leaveTop(bool announcePage);
     void enter(context::ContextBase* context);
+    // During the teardown: the context goes with the others.
+    bool adoptedAtTeardown(context::ContextBase* context);
 
-    std::vector<context::ContextBase*> m_stack; // bottom first
+    std::vector<context::ContextBase*> m_stack;                // bottom first
+    std::vector<QPointer<context::FlyinContextBase>> m_flyins; // in the order added
+    bool m_tearingDown = false;
     QQmlApplicationEngine* m_engine;                 // not owned
     component::HmiProxyProvider* m_hmiProxyProvider; // not owned
     coreex::CProxyProvider* m_projectProxyProvider;  // not owned

@@ -1,12 +1,15 @@
 #include "hmi/ContextManager.h"
 
 #include "context/shared/ContextBase.h"
+#include "context/shared/FlyinContextBase.h"
 #include "core/log.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace hmi {
 
@@ -23,10 +26,16 @@ ContextManager::ContextManager(QQmlApplicationEngine* engine, component::HmiProx
 }
 
 // The contexts go while the manager is whole, top first as screens leave:
-// what their destructors ask of it is still there. Each leaves the stack
-// before it is deleted, so the stack holds whole contexts only.
+// what their destructors ask of it is still there. First each leaves the
+// stack in order, so that its work (a task reporting to the screen above,
+// say) ends while every screen it may name still exists; then each is
+// deleted, taken off the stack before, so the stack holds whole contexts only.
 ContextManager::~ContextManager()
 {
+    m_tearingDown = true;
+    const std::vector<context::ContextBase*> leaving = m_stack;
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it)
+        (*it)->onContextPop();
     while (!m_stack.empty()) {
         context::ContextBase* top = m_stack.back();
         m_stack.pop_back();
@@ -60,9 +69,19 @@ bool ContextManager::leaveTop(bool announcePage)
     return hasPage;
 }
 
+bool ContextManager::adoptedAtTeardown(context::ContextBase* context)
+{
+    if (!m_tearingDown)
+        return false;
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "ContextManager: %s taken at the teardown, not shown",
+             qPrintable(context->qmlPage()));
+    context->setParent(this);
+    return true;
+}
+
 void ContextManager::pushContext(context::ContextBase* context)
 {
-    if (context == nullptr)
+    if (context == nullptr || adoptedAtTeardown(context))
         return;
     enter(context);
     Q_EMIT pushPage(context->qmlPage(), context);
@@ -73,6 +92,8 @@ bool ContextManager::popContext(context::ContextBase* expectedTop)
 {
     if (m_stack.empty())
         return false;
+    if (m_tearingDown)
+        return true;
     if (expectedTop != nullptr && expectedTop != m_stack.back())
         return true;
     leaveTop(true);
@@ -82,7 +103,7 @@ bool ContextManager::popContext(context::ContextBase* expectedTop)
 
 void ContextManager::replaceContext(context::ContextBase* context)
 {
-    if (context == nullptr)
+    if (context == nullptr || adoptedAtTeardown(context))
         return;
     const bool replacedPage = !m_stack.empty() && leaveTop(false);
     enter(context);
@@ -95,6 +116,8 @@ void ContextManager::replaceContext(context::ContextBase* context)
 
 void ContextManager::resetContextStack()
 {
+    if (m_tearingDown)
+        return;
     while (!m_stack.empty())
         leaveTop(false);
     logPage(__func__);
@@ -114,6 +137,12 @@ component::ProjectHmiPluginProxyProvider* ContextManager::getProxyProvider() con
 QString ContextManager::currentPageName() const
 {
     return m_stack.empty() ? QStringLiteral("Home.qml") : m_stack.back()->qmlPage();
+}
+
+void ContextManager::addFlyinContext(context::FlyinContextBase* flyin)
+{
+    if (flyin != nullptr)
+        m_flyins.emplace_back(flyin);
 }
 
 void ContextManager::setMainXPos(int x)
@@ -152,11 +181,20 @@ void ContextManager::controlClicked()
 
 void ContextManager::processEventInternal(std::shared_ptr<context::AbstractEvent> event)
 {
-    if (!event)
-        return;
-    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
-        if ((*it)->handleEvent(event.get()))
-            break;
+    if (event) {
+        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+            if ((*it)->handleEvent(event.get()))
+                break;
+    }
+    // A panel deleted meanwhile is left out, also by one that a panel's
+    // handler deletes.
+    m_flyins.erase(
+        std::remove_if(m_flyins.begin(), m_flyins.end(), [](const auto& flyin) { return flyin.isNull(); }),
+        m_flyins.end());
+    const std::vector<QPointer<context::FlyinContextBase>> flyins = m_flyins;
+    for (const QPointer<context::FlyinContextBase>& flyin : flyins)
+        if (flyin)
+            flyin->handleEvent(event.get());
 }
 
 } // namespace hmi
