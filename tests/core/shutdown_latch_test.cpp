@@ -1,6 +1,8 @@
 // The shutdown latch: the waits that take part end when it is raised, those
 // begun after it at once; a condition that holds still counts as ready; work
-// that must end whole holds the end back, and none begins once it is raised.
+// that must end whole holds the end back, and none begins once it is raised;
+// the shutdown flags read it under their own names.
+#include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "support/event_wait.h"
 
@@ -102,6 +104,21 @@ TEST_F(ShutdownLatch, AHoldGrantedBeforeTheRaiseHoldsTheEndUntilLetGoAndNoneIsGr
     held.reset();
     ASSERT_EQ(std::future_status::ready, end.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)));
     EXPECT_TRUE(end.get());
+}
+
+// One shutdown state: each flag reads the latch, and raising a flag raises it.
+TEST_F(ShutdownLatch, TheShutdownFlagsAreTheLatchUnderTheirOwnNames)
+{
+    EXPECT_FALSE(g_SystemShuttingDown);
+    EXPECT_FALSE(g_appQuitting.load());
+    shutdown_latch::raise("test");
+    EXPECT_TRUE(g_SystemShuttingDown);
+    EXPECT_TRUE(g_appQuitting.load());
+    shutdown_latch::lowerForTesting();
+    EXPECT_FALSE(g_appQuitting);
+    g_SystemShuttingDown.raise("test");
+    EXPECT_TRUE(shutdown_latch::raised());
+    EXPECT_TRUE(g_appQuitting);
 }
 
 } // namespace

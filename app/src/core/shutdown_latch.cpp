@@ -1,8 +1,13 @@
 #include "core/shutdown_latch.h"
 
+#include "core/shutdown_flag.h"
+
 #include "core/log.h"
 
 #include <atomic>
+
+const core::shutdown_flag g_SystemShuttingDown;
+const core::shutdown_flag g_appQuitting;
 
 namespace core {
 

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/runnable.h"
+#include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "model/FirmwareUpdateEeprom.h"
@@ -498,7 +499,7 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
                  "run", __LINE__);
     } else {
         ::setenv("REBOOT", "true", 1);
-        core::shutdown_latch::raise("the instrument update restarts the instrument");
+        g_SystemShuttingDown.raise("the instrument update restarts the instrument");
         // The success shows that long; the application is there while the
         // hold is.
         if (auto* app = QCoreApplication::instance()) {

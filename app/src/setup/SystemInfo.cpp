@@ -6,6 +6,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"
@@ -327,7 +328,7 @@ std::int32_t SystemInfo::run()
                 if (!value) {
                     m_timer.stop();
                     m_stop = true;
-                    core::shutdown_latch::raise("the system information stops");
+                    g_SystemShuttingDown.raise("the system information stops");
                     break;
                 }
             }
@@ -367,7 +368,7 @@ void SystemInfo::powerOffSequence()
 {
     Q_EMIT singalPowerOff();
     core::thread::sleep(500);
-    core::shutdown_latch::raise("power off");
+    g_SystemShuttingDown.raise("power off");
     const auto payload = std::make_shared<method::JobMessageMeasurementStop>();
     if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr) {
         job::component::JobServiceProxy::SgetJobs queued;

@@ -1,6 +1,7 @@
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/log.h"
+#include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/CuvetteMonitorCallback.h"
@@ -161,7 +162,7 @@ void MeasureCellVDDAdapter::clearCutForStart()
 
 bool MeasureCellVDDAdapter::shutdownBegun() const
 {
-    return m_cut.load() || core::shutdown_latch::raised();
+    return m_cut.load() || g_appQuitting;
 }
 
 bool MeasureCellVDDAdapter::pause(int ms, const char* exchange)
