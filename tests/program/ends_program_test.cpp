@@ -7,9 +7,10 @@
 // station's measurement or barcode-reader test waiting, with a factory reset
 // just begun, which is then done whole or not at all, with an instrument
 // update checking its bundle or being armed (the user data kept or wiped),
-// which is then armed whole with its EEPROM records or not at all, and with
-// a coded kit's measured sample in its calculation, its report or its
-// printout. Each ends
+// which is then armed whole with its EEPROM records or not at all, with a
+// coded kit's measured sample in its calculation, its report or its
+// printout, and with the adjustment screen's worker waiting for its
+// compartment popup. Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -93,6 +94,7 @@ enum class Moment
     UpdateCheckWiping,
     UpdateArmingKeeping,
     UpdateArmingWiping,
+    AdjustmentStart, // the adjustment's Start: its worker waits for the compartment popup
 };
 
 bool isUpdateMoment(Moment moment)
@@ -184,6 +186,8 @@ const EndRow kRows[] = {
     {"update-check-wiping", Moment::UpdateCheckWiping, "", "", "the update is not armed"},
     {"update-arming-keeping", Moment::UpdateArmingKeeping},
     {"update-arming-wiping", Moment::UpdateArmingWiping},
+    // A screen's own thread running when the screens go.
+    {"adjustment-start", Moment::AdjustmentStart},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -517,6 +521,18 @@ int endTheUpdate(GuiRun& gui, const UpdateRig& rig, Moment moment)
     return gui.waitForEnd(60000);
 }
 
+constexpr programtest::Place kAdjustmentButton{330, 52};
+constexpr programtest::Place kAdjustmentStart{437, 92};
+
+// The setup menu's adjustment screen, its Start tapped: true once its
+// worker asks for the compartment popup.
+bool adjustmentStarted(RemoteServiceRun& run)
+{
+    return run.homeUp() && run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") &&
+           run.tapFor(kAdjustmentButton, "ContextManager::pushContext page Setup_Adjustment.qml") &&
+           run.tapFor(kAdjustmentStart, "SetupAdjustmentContext::popupChamberCheck(");
+}
+
 bool toldBefore(RemoteServiceRun& run, const EndRow& row)
 {
     return row.cellBefore == nullptr || run.cell(row.cellBefore);
@@ -645,6 +661,8 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
                (run.line().send("@RBCD\r\n"), gui.waitForOutput("cmdStr is :  @RBCD"));
     case Moment::FactoryReset:
         return factoryResetBegun(run);
+    case Moment::AdjustmentStart:
+        return adjustmentStarted(run);
     case Moment::KitCalculation:
         return run.homeUp() && kitSampleMeasures(run) && gui.waitForOutput(kCalculationBegins);
     case Moment::KitReport:
