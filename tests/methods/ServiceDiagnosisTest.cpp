@@ -190,12 +190,12 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
          {1, 14, 28, 100},
          1,
          "500\\.0 nm,3,3,\\d+,\\d+"},
-        // The cell's baseline holds no gains: every wavelength reads at gain 1.
+        // The cell's baseline keeps gain 2 there.
         {"scan at the baseline gains",
          scanRecord("600.0", "601.0", eDiagFilterPos_auto, eDiagGainDetect_auto),
          {1, 50, 100},
          2,
-         "60[01]\\.0 nm,4,1,\\d+,\\d+"},
+         "60[01]\\.0 nm,4,2,\\d+,\\d+"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -555,7 +555,10 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
               at);
     } else if (code == "RSBL") {
         const uint32_t wl = u32(param(0));
-        frame(code, bracketed(std::to_string(wl) + "," + number(m_model.baseline(wl), 5)), at);
+        // The baseline's gain at the wavelength, as the service diagnosis takes it.
+        frame(code,
+              bracketed(std::to_string(wl) + "," + std::to_string(OpticalModel::baselineGain(wl, m_model.uvEdition()))),
+              at);
     } else if (code == "CDKC") {
         std::vector<std::string> packages;
         for (unsigned gain = 0; gain < 8; gain += 4) {

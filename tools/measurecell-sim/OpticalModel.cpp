@@ -121,6 +121,14 @@ double OpticalModel::baseline(uint32_t)
     return (1.0 / 0.95) * noise(0.0005);
 }
 
+unsigned OpticalModel::baselineGain(uint32_t wavelength, bool uvEdition)
+{
+    unsigned gain = 0;
+    while (gain < 7 && lampIntensity(wavelength, uvEdition) * gainFactor(gain) <= 20000.0)
+        ++gain;
+    return gain;
+}
+
 double OpticalModel::measuredAbsorbance(uint32_t wavelength, unsigned gain, double blank)
 {
     if (blank <= 0.0)

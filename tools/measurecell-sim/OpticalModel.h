@@ -71,6 +71,9 @@ public:
     double darkCurrent(unsigned gain);
     // System baseline: ratio of the two beams without sample.
     double baseline(uint32_t wavelength);
+    // The gain the cell keeps with its baseline for a wavelength: the lowest
+    // that brings the blank energy above 20000 counts (7 where none does).
+    static unsigned baselineGain(uint32_t wavelength, bool uvEdition);
 
     // Absorbance of the sample against a blank energy measured earlier at the
     // same gain (<= 0: against the model's own blank).

@@ -114,9 +114,12 @@ bool MF_Service_Diagnosis::readGainTable(device::component::MeasureCellProxy& ce
     if (!ok)
         return false;
     for (const auto& item : items) {
+        // A gain the cell did not give is never taken for one it gave.
         long gain = 0;
-        if (!diag::integerOf(item._value, gain))
-            continue; // no gain to use: the wavelength keeps gain 1
+        if (!diag::integerOf(item._value, gain)) {
+            m_gainTable.clear();
+            return false;
+        }
         decfloat nm = decfloat(static_cast<unsigned long>(item._wavelength)) / decfloat(10);
         nm.rescale(-1);
         m_gainTable.emplace(nm, static_cast<int>(gain));

@@ -331,7 +331,11 @@ private:
     uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
     bool ackAfterWait(int waitMs);
     bool readIntegerReply(int64_t& value);
-    bool readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength, bool& read);
+    // One wavelength's reply; false when none of its own came.
+    bool readSysBaselineAt(SwaveValue& value, uint32_t wavelength);
+    // Every wavelength from `from` to `to` answered, appended to `values`;
+    // false, with `values` unchanged, when one was not.
+    bool readSysBaselineSeries(std::vector<SwaveValue>& values, uint32_t from, uint32_t to);
     bool stopOrCancel(uint32_t id, int replyWaitMs, const char* name);
     bool openGpioDriver(const char* key, const char* emptyText, const char* nullText,
                         std::shared_ptr<device::AbstractGpioDriver>& driver);

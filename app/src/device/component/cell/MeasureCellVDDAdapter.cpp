@@ -1069,53 +1069,59 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
     return false;
 }
 
-bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength,
-                                              bool& read)
+bool MeasureCellVDDAdapter::readSysBaselineAt(SwaveValue& value, uint32_t wavelength)
 {
-    bool result = false;
-    if (sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)})) {
-        for (int i = 0; i < 3 && pause(50); ++i) {
-            read = true;
-            result = readValueList(values);
-            if (result)
-                break;
+    if (!sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)}))
+        return false;
+    for (int i = 0; i < 3 && pause(50); ++i) {
+        std::string text;
+        if (!readTextReply(text))
+            continue;
+        // Only a single pair of this wavelength answers it; a late reply to
+        // another wavelength is passed over.
+        SwaveValue pair;
+        if (!parseValuePair(text, pair) && pair._wavelength == wavelength) {
+            value = pair;
+            return true;
         }
+        CORE_LOG(DEVICE, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::readSysBaseline reply for %u passed over at %u", pair._wavelength,
+                 wavelength);
     }
-    return result;
+    return false;
+}
+
+bool MeasureCellVDDAdapter::readSysBaselineSeries(std::vector<SwaveValue>& values, uint32_t from, uint32_t to)
+{
+    LineGuard line(*this);
+    if (to < from)
+        return false;
+    // Whole or not at all: a value left out would shift every later one.
+    std::vector<SwaveValue> series;
+    series.reserve((to - from) / 10 + 1);
+    for (uint32_t wl = from; wl <= to; wl += 10) {
+        SwaveValue value;
+        if (!readSysBaselineAt(value, wl)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::readSysBaseline no reply at %u", wl);
+            return false;
+        }
+        series.push_back(value);
+        if (shutdownBegun())
+            return false;
+    }
+    values.insert(values.end(), series.begin(), series.end());
+    return true;
 }
 
 bool MeasureCellVDDAdapter::readSysBaseline(std::vector<SwaveValue>& values)
 {
-    LineGuard line(*this);
-    const uint32_t start = g_InstrumentType.type() == 2 ? 1900 : 3300;
-    bool result = false;
-    for (uint32_t wl = start; wl <= 10000; wl += 10) {
-        bool read = false;
-        const bool r = readSysBaselineAt(values, wl, read);
-        if (read)
-            result = r;
-        if (shutdownBegun())
-            return false;
-    }
-    return result;
+    return readSysBaselineSeries(values, g_InstrumentType.type() == 2 ? 1900 : 3300, 10000);
 }
 
 bool MeasureCellVDDAdapter::readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from,
                                                  const uint16_t& to)
 {
-    LineGuard line(*this);
-    if (to < from)
-        return false;
-    bool result = false;
-    for (uint32_t wl = from; wl <= to; wl += 10) {
-        bool read = false;
-        const bool r = readSysBaselineAt(values, wl, read);
-        if (read)
-            result = r;
-        if (shutdownBegun())
-            return false;
-    }
-    return result;
+    return readSysBaselineSeries(values, from, to);
 }
 
 // ---------------------------------------------------------------------------
