@@ -92,7 +92,7 @@ TEST_F(FiRig, FirstStartAndTheInitialHistoryEntry)
 {
     auto slowAsk = [this](const std::string& line) {
         pc->send(line + "\r\n");
-        const std::string reply = readLine(180000);
+        const std::string reply = readLine(900000);
         return reply.size() >= 2 ? reply.substr(0, reply.size() - 2) : "<none>";
     };
     ASSERT_EQ(ask("YM"), "YMOK");

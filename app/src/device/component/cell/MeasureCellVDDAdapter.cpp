@@ -1073,7 +1073,12 @@ bool MeasureCellVDDAdapter::readSysBaselineAt(SwaveValue& value, uint32_t wavele
 {
     if (!sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)}))
         return false;
-    for (int i = 0; i < 3 && pause(50); ++i) {
+    // Three reads; a cell slowed down (a stalled host) is waited for beyond
+    // them up to the read bound from the request, so its reply is not taken
+    // for lost.
+    const auto sent = std::chrono::steady_clock::now();
+    const auto bound = std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs);
+    for (int i = 0; (i < 3 || std::chrono::steady_clock::now() - sent < bound) && pause(50); ++i) {
         std::string text;
         if (!readTextReply(text))
             continue;

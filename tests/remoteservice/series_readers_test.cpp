@@ -1,0 +1,327 @@
+// Every reader of a cell answer made of many parts, against the simulated
+// cell on its pseudo-terminal with one part lost or late on the line: the
+// series is taken whole, or refused with nothing short or shifted stored.
+// The rows (what goes astray) are the same for every reader; each reader
+// runs as the instrument runs it (the adapter, the production command over
+// the PC link, the diagnosis and the report step in a job).
+//
+// Long: a whole baseline is 811 exchanges (671 on the VIS edition); each
+// reader's rows run as tests of their own (tests/own-process.txt).
+
+#include "device/cell_rig.h"
+#include "fi_rig.h"
+#include "methods/step_play.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Service_Diagnosis.h"
+#include "support/edition.h"
+#include "support/logcapture.h"
+
+#include <cstdlib>
+#include <regex>
+
+namespace {
+
+// What goes astray on the line between the cell and the program.
+enum class Astray
+{
+    Nothing,
+    FirstLost,
+    MiddleLost,
+    LastLost,
+    // The middle reply is held until the next request and comes in one read
+    // with that request's reply.
+    MiddleLate,
+    // The last reply is held until the next request: the reader runs again
+    // and takes it in one read with the first reply of its next series.
+    TwoInOneRead,
+};
+
+struct SeriesRow
+{
+    const char* name;
+    Astray astray;
+};
+
+const SeriesRow kSeriesRows[] = {
+    {"NothingLost", Astray::Nothing},        {"FirstLost", Astray::FirstLost},
+    {"MiddleLost", Astray::MiddleLost},      {"LastLost", Astray::LastLost},
+    {"MiddleLate", Astray::MiddleLate},      {"TwoInOneRead", Astray::TwoInOneRead},
+};
+
+std::string seriesRowName(const ::testing::TestParamInfo<SeriesRow>& info)
+{
+    return info.param.name;
+}
+
+// The wavelengths (tenths of a nanometre) of a baseline series, one a nanometre.
+std::vector<std::uint32_t> baselineSeries(std::uint32_t from, std::uint32_t to)
+{
+    std::vector<std::uint32_t> series;
+    for (std::uint32_t wl = from; wl <= to; wl += 10)
+        series.push_back(wl);
+    return series;
+}
+
+// The simulated cell's fault key for the row of a series read with RSBL.
+std::string baselineFault(Astray astray, const std::vector<std::uint32_t>& series)
+{
+    const auto part = [&](std::size_t i) { return "RSBL:" + std::to_string(series[i]); };
+    const std::size_t middle = series.size() / 2;
+    switch (astray) {
+    case Astray::Nothing:
+        return "lose=";
+    case Astray::FirstLost:
+        return "lose=" + part(0);
+    case Astray::MiddleLost:
+        return "lose=" + part(middle);
+    case Astray::LastLost:
+        return "lose=" + part(series.size() - 1);
+    case Astray::MiddleLate:
+        return "late=" + part(middle);
+    case Astray::TwoInOneRead:
+        return "late=" + part(series.size() - 1);
+    }
+    return "lose=";
+}
+
+// One run of a reader as the table judges it.
+struct SeriesRead
+{
+    bool given = false;       // the reader told the series as read
+    std::string answer;       // what it answered (the reply, the result, the popup)
+    std::vector<std::uint32_t> wavelengths; // stored, in order, where the reader stores them
+    std::vector<std::string> values;        // stored, in order
+};
+
+std::string describe(const SeriesRead& read)
+{
+    std::string text = read.answer + ", " + std::to_string(read.values.size()) + " values";
+    if (!read.wavelengths.empty())
+        text += " from " + std::to_string(read.wavelengths.front()) + " to " +
+                std::to_string(read.wavelengths.back());
+    return text;
+}
+
+// Whole: every wavelength's value, each under its own wavelength; refused:
+// nothing stored and nothing told as read.
+void expectSeries(const SeriesRead& read, const std::vector<std::uint32_t>& series, bool whole,
+                  bool wavelengthsStored)
+{
+    std::printf("  -> %s\n", describe(read).c_str());
+    if (!whole) {
+        EXPECT_FALSE(read.given) << describe(read);
+        EXPECT_TRUE(read.values.empty()) << describe(read);
+        EXPECT_TRUE(read.wavelengths.empty()) << describe(read);
+        return;
+    }
+    EXPECT_TRUE(read.given) << describe(read);
+    ASSERT_EQ(read.values.size(), series.size()) << describe(read);
+    if (wavelengthsStored) {
+        EXPECT_EQ(read.wavelengths, series);
+    }
+    // The cell keeps a gain 0-7 a wavelength.
+    for (const std::string& value : read.values)
+        EXPECT_TRUE(std::regex_match(value, std::regex("[0-7]"))) << value;
+}
+
+// Runs the row against a reader: arms the fault, reads, judges; the
+// two-in-one-read row reads once more and judges that read whole.
+void runSeriesRow(Astray astray, const std::vector<std::uint32_t>& series,
+                  const std::function<bool(const std::string&)>& cellControl,
+                  const std::function<SeriesRead()>& read, bool wavelengthsStored)
+{
+    ASSERT_TRUE(cellControl(baselineFault(astray, series)));
+    expectSeries(read(), series, astray == Astray::Nothing, wavelengthsStored);
+    if (astray == Astray::TwoInOneRead)
+        expectSeries(read(), series, true, wavelengthsStored);
+}
+
+SeriesRead fromAdapter(bool ok, const std::vector<device::component::IOpticalUnit::SwaveValue>& values)
+{
+    SeriesRead read;
+    read.given = ok;
+    read.answer = ok ? "true" : "false";
+    for (const auto& value : values) {
+        read.wavelengths.push_back(value._wavelength);
+        read.values.push_back(value._value);
+    }
+    return read;
+}
+
+class SeriesTable : public ::testing::TestWithParam<SeriesRow>
+{
+};
+
+// The system baseline between two wavelengths, through the cell adapter.
+TEST_P(SeriesTable, BaselineRange)
+{
+    celltest::CellRig rig;
+    ASSERT_TRUE(rig.adapter->openDriver());
+    const auto series = baselineSeries(4990, 5030);
+    runSeriesRow(
+        GetParam().astray, series, [&](const std::string& lines) { return rig.control(lines); },
+        [&] {
+            std::vector<device::component::IOpticalUnit::SwaveValue> values;
+            const bool ok = rig.adapter->readSysBaselineRange(values, 4990, 5030);
+            return fromAdapter(ok, values);
+        },
+        true);
+}
+
+// The whole system baseline of the UV edition, through the cell adapter.
+TEST_P(SeriesTable, WholeBaseline)
+{
+    testsupport::EditionFor uv(2);
+    celltest::CellRig rig;
+    ASSERT_TRUE(rig.adapter->openDriver());
+    runSeriesRow(
+        GetParam().astray, baselineSeries(1900, 10000),
+        [&](const std::string& lines) { return rig.control(lines); },
+        [&] {
+            std::vector<device::component::IOpticalUnit::SwaveValue> values;
+            const bool ok = rig.adapter->readSysBaseline(values);
+            return fromAdapter(ok, values);
+        },
+        true);
+}
+
+// A scan of the service diagnosis at the gains of the cell's baseline.
+TEST_P(SeriesTable, DiagnosisGainTable)
+{
+    testsupport::EditionFor uv(2);
+    steptest::StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    MFServiceDiagnosisRecord record;
+    record.m_diagType = eDiagType_Scan;
+    record.m_diagScanMinWavelength = decfloat("500.0");
+    record.m_diagScanMaxWavelength = decfloat("504.0");
+    record.m_diagFilterPos = eDiagFilterPos_3;
+    record.m_diagGainDetect = eDiagGainDetect_auto;
+    method::Method diagnosis =
+        testsupport::makeMethod("DIAG", "Diagnosis", eAnalysisTypeid_AnalysisType_OperationInitial);
+    steptest::add<method::MF_Service_Diagnosis>(diagnosis)->getRecord() = record;
+
+    runSeriesRow(
+        GetParam().astray, baselineSeries(5000, 5040),
+        [&](const std::string& lines) { return rig.cellControl(lines); },
+        [&] {
+            const std::size_t popupsBefore = rig.reactions.popups().size();
+            testsupport::ScreenStandIn screen(rig.jobs());
+            const steptest::Finished end = steptest::runToEnd(rig, diagnosis, 1, screen);
+            EXPECT_TRUE(end.removed);
+            SeriesRead read;
+            const auto popups = rig.reactions.popups();
+            read.given = end.status == "0" && popups.size() == popupsBefore;
+            read.answer = "status " + end.status;
+            if (popups.size() > popupsBefore)
+                read.answer += ", popup " + std::to_string(popups.back().first) + "/" +
+                               std::to_string(popups.back().second);
+            // "500.0 nm,<filter>,<gain>,<energy>,<energy>" a wavelength.
+            const QStringList lines = steptest::lastArgs(screen, "signalDiagResults").value(0).toStringList();
+            for (const QString& line : lines) {
+                const QStringList fields = line.split(',');
+                read.wavelengths.push_back(
+                    static_cast<std::uint32_t>(std::lround(fields.value(0).section(' ', 0, 0).toDouble() * 10)));
+                read.values.push_back(fields.value(2).toStdString());
+            }
+            if (!read.given) {
+                EXPECT_EQ(popups.back(), (std::pair<std::uint32_t, std::uint16_t>(40u, 146u)));
+            }
+            return read;
+        },
+        true);
+}
+
+// The remote service's system-baseline file: the report step of a
+// system-baseline run without an adjustment's values reads the cell's table.
+TEST_P(SeriesTable, ServiceBaselineFile)
+{
+    testsupport::EditionFor uv(2);
+    steptest::StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    method::Method report =
+        testsupport::makeMethod("R-18", "Baseline", eAnalysisTypeid_AnalysisType_Systembaseline);
+    steptest::add<method::MF_Report>(report);
+    const std::string file = rig.cell.rig.roots().dataRoot() + "service/results/Systembaseline.xml";
+
+    runSeriesRow(
+        GetParam().astray, baselineSeries(1900, 10000),
+        [&](const std::string& lines) { return rig.cellControl(lines); },
+        [&] {
+            std::remove(file.c_str());
+            testsupport::ScreenStandIn screen(rig.jobs());
+            screen.setServiceMode(true);
+            const steptest::Finished end = steptest::runToEnd(rig, report, 1, screen);
+            EXPECT_TRUE(end.removed);
+            SeriesRead read;
+            const std::string xml = testsupport::readFile(file);
+            read.given = !xml.empty();
+            read.answer = "status " + end.status + (xml.empty() ? ", no file" : ", file");
+            const std::regex row("name=\"wavelength\"[^>]*>([0-9]+)<.*?name=\"systembaseline\"[^>]*>([^<]*)<");
+            for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
+                read.wavelengths.push_back(static_cast<std::uint32_t>(std::stoul((*it)[1].str())) * 10);
+                read.values.push_back((*it)[2].str());
+            }
+            return read;
+        },
+        true);
+}
+
+// The production's initial history entry (PFSHIE) over the PC link: a
+// baseline read that failed leaves the entry's baseline text empty, with its
+// log line, and the command still answers "A" for the stored entry.
+template <const char* Edition> struct InitialEntrySeries : fitest::FiRig, ::testing::WithParamInterface<SeriesRow>
+{
+    InitialEntrySeries() { cell.edition = Edition; }
+
+    void runRow()
+    {
+        const bool vis = std::string(Edition) == "vis";
+        testsupport::EditionFor edition(vis ? 1 : 2);
+        ASSERT_EQ(ask("YM"), "YMOK");
+        runSeriesRow(
+            GetParam().astray, baselineSeries(vis ? 3300 : 1900, 10000),
+            [&](const std::string& lines) { return cellControl(lines); },
+            [&] {
+                testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "pfshie");
+                pc->send("PFSHIE\r\n");
+                const std::string reply = readLine(300000);
+                SeriesRead read;
+                read.answer = reply.size() >= 2 ? reply.substr(0, reply.size() - 2) : "<none>";
+                EXPECT_EQ(read.answer, "PFSHIE A");
+                const auto entries = history();
+                EXPECT_EQ(entries.size(), 1u);
+                const std::string baseline = entries.empty() ? std::string() : entries.front().m_baseline_adjust_value;
+                const bool failed = always.text().find("get System Baseline failed.") != std::string::npos;
+                read.given = !baseline.empty() && !failed;
+                if (failed)
+                    read.answer += " (logged: get System Baseline failed.)";
+                std::stringstream values(baseline);
+                for (std::string value; std::getline(values, value, ',');)
+                    read.values.push_back(value);
+                return read;
+            },
+            false);
+    }
+};
+
+constexpr char kUvEdition[] = "uv";
+constexpr char kVisEdition[] = "vis";
+using InitialEntrySeriesUv = InitialEntrySeries<kUvEdition>;
+using InitialEntrySeriesVis = InitialEntrySeries<kVisEdition>;
+
+TEST_P(InitialEntrySeriesUv, Baseline)
+{
+    runRow();
+}
+
+TEST_P(InitialEntrySeriesVis, Baseline)
+{
+    runRow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SeriesTable, ::testing::ValuesIn(kSeriesRows), seriesRowName);
+INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesUv, ::testing::ValuesIn(kSeriesRows), seriesRowName);
+INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesVis, ::testing::ValuesIn(kSeriesRows), seriesRowName);
+
+} // namespace
