@@ -62,24 +62,46 @@ std::vector<std::uint32_t> baselineSeries(std::uint32_t from, std::uint32_t to)
     return series;
 }
 
-// The simulated cell's fault key for the row of a series read with RSBL.
-std::string baselineFault(Astray astray, const std::vector<std::uint32_t>& series)
+// The simulated cell's fault key for the row of a series read one request a
+// part ("RSBL" at each wavelength): the part is the request's parameter.
+std::string requestFault(Astray astray, const std::string& code, const std::vector<std::uint32_t>& params)
 {
-    const auto part = [&](std::size_t i) { return "RSBL:" + std::to_string(series[i]); };
-    const std::size_t middle = series.size() / 2;
+    const auto part = [&](std::size_t i) { return code + ":" + std::to_string(params[i]); };
     switch (astray) {
     case Astray::Nothing:
         return "lose=";
     case Astray::FirstLost:
         return "lose=" + part(0);
     case Astray::MiddleLost:
-        return "lose=" + part(middle);
+        return "lose=" + part(params.size() / 2);
     case Astray::LastLost:
-        return "lose=" + part(series.size() - 1);
+        return "lose=" + part(params.size() - 1);
     case Astray::MiddleLate:
-        return "late=" + part(middle);
+        return "late=" + part(params.size() / 2);
     case Astray::TwoInOneRead:
-        return "late=" + part(series.size() - 1);
+        return "late=" + part(params.size() - 1);
+    }
+    return "lose=";
+}
+
+// The same for an answer streamed in packages to one command ("CDKC"): the
+// part is the frame; two parts in one read are the whole answer in one write.
+// For the rows of the streamed answers' readers.
+inline std::string streamFault(Astray astray, const std::string& code)
+{
+    switch (astray) {
+    case Astray::Nothing:
+        return "lose=";
+    case Astray::FirstLost:
+        return "lose=" + code + "@first";
+    case Astray::MiddleLost:
+        return "lose=" + code + "@middle";
+    case Astray::LastLost:
+        return "lose=" + code + "@last";
+    case Astray::MiddleLate:
+        return "late=" + code + "@middle";
+    case Astray::TwoInOneRead:
+        return "lose=\npace=0";
     }
     return "lose=";
 }
@@ -102,38 +124,55 @@ std::string describe(const SeriesRead& read)
     return text;
 }
 
-// Whole: every wavelength's value, each under its own wavelength; refused:
-// nothing stored and nothing told as read.
-void expectSeries(const SeriesRead& read, const std::vector<std::uint32_t>& series, bool whole,
-                  bool wavelengthsStored)
+// Refused: nothing stored and nothing told as read.
+void expectRefused(const SeriesRead& read)
 {
     std::printf("  -> %s\n", describe(read).c_str());
-    if (!whole) {
-        EXPECT_FALSE(read.given) << describe(read);
-        EXPECT_TRUE(read.values.empty()) << describe(read);
-        EXPECT_TRUE(read.wavelengths.empty()) << describe(read);
-        return;
-    }
+    EXPECT_FALSE(read.given) << describe(read);
+    EXPECT_TRUE(read.values.empty()) << describe(read);
+    EXPECT_TRUE(read.wavelengths.empty()) << describe(read);
+}
+
+// Whole: every wavelength's value, each under its own wavelength where the
+// reader keeps them; the cell keeps a gain 0-7 a wavelength.
+void expectWholeBaseline(const SeriesRead& read, const std::vector<std::uint32_t>& series, bool wavelengthsStored)
+{
+    std::printf("  -> %s\n", describe(read).c_str());
     EXPECT_TRUE(read.given) << describe(read);
     ASSERT_EQ(read.values.size(), series.size()) << describe(read);
     if (wavelengthsStored) {
         EXPECT_EQ(read.wavelengths, series);
     }
-    // The cell keeps a gain 0-7 a wavelength.
     for (const std::string& value : read.values)
         EXPECT_TRUE(std::regex_match(value, std::regex("[0-7]"))) << value;
 }
 
-// Runs the row against a reader: arms the fault, reads, judges; the
-// two-in-one-read row reads once more and judges that read whole.
-void runSeriesRow(Astray astray, const std::vector<std::uint32_t>& series,
+// Runs a row: arms the cell's fault, reads, and judges the read whole when
+// nothing went astray (or, for a stream, two packages came in one read),
+// else refused. A request series whose last reply came late is read once
+// more: the late reply comes in one read with the first of the next series,
+// which is whole.
+void runSeriesRow(Astray astray, bool stream, const std::string& fault,
                   const std::function<bool(const std::string&)>& cellControl,
-                  const std::function<SeriesRead()>& read, bool wavelengthsStored)
+                  const std::function<SeriesRead()>& read, const std::function<void(const SeriesRead&)>& expectWhole)
 {
-    ASSERT_TRUE(cellControl(baselineFault(astray, series)));
-    expectSeries(read(), series, astray == Astray::Nothing, wavelengthsStored);
-    if (astray == Astray::TwoInOneRead)
-        expectSeries(read(), series, true, wavelengthsStored);
+    ASSERT_TRUE(cellControl(fault));
+    const SeriesRead first = read();
+    if (astray == Astray::Nothing || (stream && astray == Astray::TwoInOneRead))
+        expectWhole(first);
+    else
+        expectRefused(first);
+    if (!stream && astray == Astray::TwoInOneRead)
+        expectWhole(read());
+}
+
+// A baseline series' row.
+void runBaselineRow(Astray astray, const std::vector<std::uint32_t>& series,
+                    const std::function<bool(const std::string&)>& cellControl,
+                    const std::function<SeriesRead()>& read, bool wavelengthsStored)
+{
+    runSeriesRow(astray, false, requestFault(astray, "RSBL", series), cellControl, read,
+                 [&](const SeriesRead& got) { expectWholeBaseline(got, series, wavelengthsStored); });
 }
 
 SeriesRead fromAdapter(bool ok, const std::vector<device::component::IOpticalUnit::SwaveValue>& values)
@@ -158,7 +197,7 @@ TEST_P(SeriesTable, BaselineRange)
     celltest::CellRig rig;
     ASSERT_TRUE(rig.adapter->openDriver());
     const auto series = baselineSeries(4990, 5030);
-    runSeriesRow(
+    runBaselineRow(
         GetParam().astray, series, [&](const std::string& lines) { return rig.control(lines); },
         [&] {
             std::vector<device::component::IOpticalUnit::SwaveValue> values;
@@ -174,7 +213,7 @@ TEST_P(SeriesTable, WholeBaseline)
     testsupport::EditionFor uv(2);
     celltest::CellRig rig;
     ASSERT_TRUE(rig.adapter->openDriver());
-    runSeriesRow(
+    runBaselineRow(
         GetParam().astray, baselineSeries(1900, 10000),
         [&](const std::string& lines) { return rig.control(lines); },
         [&] {
@@ -201,7 +240,7 @@ TEST_P(SeriesTable, DiagnosisGainTable)
         testsupport::makeMethod("DIAG", "Diagnosis", eAnalysisTypeid_AnalysisType_OperationInitial);
     steptest::add<method::MF_Service_Diagnosis>(diagnosis)->getRecord() = record;
 
-    runSeriesRow(
+    runBaselineRow(
         GetParam().astray, baselineSeries(5000, 5040),
         [&](const std::string& lines) { return rig.cellControl(lines); },
         [&] {
@@ -244,7 +283,7 @@ TEST_P(SeriesTable, ServiceBaselineFile)
     steptest::add<method::MF_Report>(report);
     const std::string file = rig.cell.rig.roots().dataRoot() + "service/results/Systembaseline.xml";
 
-    runSeriesRow(
+    runBaselineRow(
         GetParam().astray, baselineSeries(1900, 10000),
         [&](const std::string& lines) { return rig.cellControl(lines); },
         [&] {
@@ -279,7 +318,7 @@ template <const char* Edition> struct InitialEntrySeries : fitest::FiRig, ::test
         const bool vis = std::string(Edition) == "vis";
         testsupport::EditionFor edition(vis ? 1 : 2);
         ASSERT_EQ(ask("YM"), "YMOK");
-        runSeriesRow(
+        runBaselineRow(
             GetParam().astray, baselineSeries(vis ? 3300 : 1900, 10000),
             [&](const std::string& lines) { return cellControl(lines); },
             [&] {
