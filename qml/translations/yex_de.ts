@@ -4435,6 +4435,10 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
       <translation>Die Lampenzähler wurden zurückgesetzt.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Die gespeicherten Blindwerte dieser Methoden konnten nicht gelöscht werden: %1. Messen Sie einen neuen Blindwert, bevor Sie mit ihnen messen.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Schließen Sie einen USB-Stick mit der Update-Datei an.</translation>
     </message>

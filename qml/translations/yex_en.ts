@@ -4435,6 +4435,10 @@ Connection to KovaDirect will be required.</translation>
       <translation>The lamp usage counters have been reset.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>The stored blanks of these methods could not be cleared: %1. Measure a new blank before measuring with them.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Connect a USB flash drive with the update file.</translation>
     </message>

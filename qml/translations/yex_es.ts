@@ -4435,6 +4435,10 @@ Se necesitará una conexión con KovaDirect.</translation>
       <translation>Se han reiniciado los contadores de uso de la lámpara.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>No se pudieron borrar los blancos guardados de estos métodos: %1. Mida un blanco nuevo antes de medir con ellos.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Conecte una memoria USB con el archivo de actualización.</translation>
     </message>

@@ -4435,6 +4435,10 @@ Une connexion à KovaDirect sera nécessaire.</translation>
       <translation>Les compteurs de la lampe ont été réinitialisés.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Les blancs enregistrés de ces méthodes n'ont pas pu être effacés : %1. Mesurez un nouveau blanc avant de mesurer avec elles.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Connectez une clé USB contenant le fichier de mise à jour.</translation>
     </message>

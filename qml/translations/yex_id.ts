@@ -4431,6 +4431,10 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
       <translation>Penghitung pemakaian lampu telah direset.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Blanko tersimpan dari metode berikut tidak dapat dihapus: %1. Ukur blanko baru sebelum mengukur dengan metode tersebut.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Sambungkan flash disk USB yang berisi file pembaruan.</translation>
     </message>

@@ -4435,6 +4435,10 @@ Sarà necessaria una connessione a KovaDirect.</translation>
       <translation>I contatori della lampada sono stati azzerati.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Non è stato possibile cancellare i bianchi memorizzati di questi metodi: %1. Misurare un nuovo bianco prima di misurare con essi.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Collegare una chiavetta USB con il file di aggiornamento.</translation>
     </message>

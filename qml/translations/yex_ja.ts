@@ -4431,6 +4431,10 @@ KovaDirect への接続が必要になります。</translation>
       <translation>ランプ使用カウンターをリセットしました。</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>次のメソッドに保存されたブランクを消去できませんでした: %1。これらのメソッドで測定する前に新しいブランクを測定してください。</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>更新ファイルの入った USBメモリを接続してください。</translation>
     </message>

@@ -4431,6 +4431,10 @@ KovaDirect 연결이 필요합니다.</translation>
       <translation>램프 사용 카운터가 초기화되었습니다.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>다음 메소드에 저장된 블랭크를 지울 수 없습니다: %1. 이 메소드로 측정하기 전에 새 블랭크를 측정하십시오.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>업데이트 파일이 있는 USB 메모리를 연결하십시오.</translation>
     </message>

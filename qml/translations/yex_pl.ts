@@ -4439,6 +4439,10 @@ Wymagane będzie połączenie z KovaDirect.</translation>
       <translation>Liczniki pracy lampy zostały zresetowane.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Nie można usunąć zapisanych ślepych prób tych metod: %1. Zmierz nową ślepą próbę przed pomiarem tymi metodami.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Podłącz pamięć USB z plikiem aktualizacji.</translation>
     </message>

@@ -4435,6 +4435,10 @@ Será necessária uma conexão com o KovaDirect.</translation>
       <translation>Os contadores de uso da lâmpada foram reiniciados.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Não foi possível apagar os brancos armazenados destes métodos: %1. Meça um novo branco antes de medir com eles.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Conecte um pen drive USB com o arquivo de atualização.</translation>
     </message>

@@ -4439,6 +4439,10 @@
       <translation>Счётчики работы лампы сброшены.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Не удалось удалить сохранённые холостые пробы этих методов: %1. Измерьте новую холостую пробу перед измерением по ним.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Подключите USB-накопитель с файлом обновления.</translation>
     </message>

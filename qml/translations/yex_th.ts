@@ -4431,6 +4431,10 @@
       <translation>รีเซ็ตตัวนับการใช้หลอดไฟแล้ว</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>ไม่สามารถล้างแบลงก์ที่บันทึกไว้ของวิธีเหล่านี้ได้: %1 โปรดวัดแบลงก์ใหม่ก่อนวัดด้วยวิธีเหล่านี้</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>โปรดเชื่อมต่อแฟลชไดรฟ์ USB ที่มีไฟล์อัปเดต</translation>
     </message>

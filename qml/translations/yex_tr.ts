@@ -4431,6 +4431,10 @@ KovaDirect bağlantısı gerekecektir.</translation>
       <translation>Lamba kullanım sayaçları sıfırlandı.</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>Bu yöntemlerin kayıtlı körleri silinemedi: %1. Bu yöntemlerle ölçmeden önce yeni bir kör ölçün.</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>Güncelleme dosyasını içeren bir USB bellek takın.</translation>
     </message>

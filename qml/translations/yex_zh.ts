@@ -4431,6 +4431,10 @@
       <translation>灯使用计数器已重置。</translation>
     </message>
     <message>
+      <source>vuviz_lamp_reset_blanks_kept_PopText</source>
+      <translation>无法清除以下方法中保存的空白：%1。使用这些方法测量前，请测量新的空白。</translation>
+    </message>
+    <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
       <translation>请连接包含更新文件的 U 盘。</translation>
     </message>

@@ -25,11 +25,7 @@ namespace {
 
 using FullRootSettings = testsupport::FullRootRig<setupmenutest::SetupMenuPages>;
 
-struct UvInstrument : hesk3test::InstrumentRig
-{
-    UvInstrument() : InstrumentRig("uv") {}
-};
-using FullRootRemoteService = testsupport::FullRootRig<UvInstrument>;
+using FullRootRemoteService = testsupport::FullRootRig<hesk3test::UvInstrumentRig>;
 
 } // namespace
 

@@ -111,21 +111,6 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// A method of the slot with a blank step holding a measured blank.
-method::Method withMeasuredBlank(const std::string& id)
-{
-    method::Method m = testsupport::makeMethod(id, "Method " + id, id[0] - '0');
-    auto blank = std::make_shared<method::MF_Blank>();
-    MFBlankRecord& record = blank->getRecord();
-    record.m_remeasureBlank = false;
-    record.m_content = "546.0,0.1,2;";
-    record.m_savedTime = "2024-01-01 10:00:00";
-    record.m_content_2 = "546.0,0.2,2;";
-    record.m_blankValidationVec = "1,1,546.0";
-    m.addChild(blank);
-    return m;
-}
-
 } // namespace
 
 TEST_F(ControlPanel, KeptValues)
@@ -205,9 +190,9 @@ TEST_F(ListsPages, TheControlPanelOverThePluginsObject)
 
 TEST_F(ListsPages, TheControlPanelsLampResetClearsTheStoredBlanks)
 {
-    addMethod(withMeasuredBlank("101"));
+    addMethod(testsupport::withMeasuredBlank("101"));
     addMethod(testsupport::makeMethod("102", "Method 102", 1)); // no blank step
-    addMethod(withMeasuredBlank("201"));
+    addMethod(testsupport::withMeasuredBlank("201"));
     StoreWrites writes(roots.dataRoot() + "database.sqlite");
     context::ControlContext* control = nullptr;
     QQuickWindow* panel = openControlPanel(*engine(), control);

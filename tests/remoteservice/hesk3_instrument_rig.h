@@ -122,4 +122,10 @@ struct InstrumentRig : periphtest::StoreRig
     }
 };
 
+// The UV edition's instrument.
+struct UvInstrumentRig : InstrumentRig
+{
+    UvInstrumentRig() : InstrumentRig("uv") {}
+};
+
 } // namespace hesk3test

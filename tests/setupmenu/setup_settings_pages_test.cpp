@@ -23,20 +23,6 @@ namespace {
 
 using translator::UVTranslator;
 
-// A method with a blank step holding a measured blank.
-method::Method methodWithSavedBlank(const std::string& id)
-{
-    method::Method m = testsupport::makeMethod(id, "Method " + id, id[0] - '0');
-    auto blank = std::make_shared<method::MF_Blank>();
-    MFBlankRecord& record = blank->getRecord();
-    record.m_remeasureBlank = false;
-    record.m_content = "546.0,0.1,2;";
-    record.m_savedTime = "2024-01-01 10:00:00";
-    record.m_blankValidationVec = "1,1,546.0";
-    m.addChild(blank);
-    return m;
-}
-
 std::string savedBlank(resource::component::ResourceServiceProxy& service, const std::string& id)
 {
     resource::MethodReadSession read(id);
@@ -363,7 +349,7 @@ TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecords
 {
     ASSERT_NO_FATAL_FAILURE(startCell("vis"));
     ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
-    addMethod(methodWithSavedBlank("101"));
+    addMethod(testsupport::withMeasuredBlank("101"));
     openSetup();
     tapOnPage("setupSettingsButton");
     auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");

@@ -4,6 +4,7 @@
 
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
+#include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_EndOfMethod.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
@@ -29,6 +30,22 @@ inline method::Method makeMethod(const std::string& id, const std::string& title
         end->getRecord().m_statistics = *statistics;
         m.addChild(end);
     }
+    return m;
+}
+
+// A method of the id's analysis type (its first digit) whose blank step
+// holds a measured blank.
+inline method::Method withMeasuredBlank(const std::string& id)
+{
+    method::Method m = makeMethod(id, "Method " + id, id[0] - '0');
+    auto blank = std::make_shared<method::MF_Blank>();
+    MFBlankRecord& record = blank->getRecord();
+    record.m_remeasureBlank = false;
+    record.m_content = "546.0,0.1,2;";
+    record.m_savedTime = "2024-01-01 10:00:00";
+    record.m_content_2 = "546.0,0.2,2;";
+    record.m_blankValidationVec = "1,1,546.0";
+    m.addChild(blank);
     return m;
 }
 

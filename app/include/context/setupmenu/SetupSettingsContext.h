@@ -164,7 +164,8 @@ public Q_SLOTS:
     // popup closes and the outcome's popup shows when it is done.
     void exportSystemInfoToUsb();
     void showPopUpLampReset();
-    void showPopUpLampSetZero();
+    // The reset told; notDone: what it could not do besides, if anything.
+    void showPopUpLampSetZero(const QString& notDone = QString());
 
 Q_SIGNALS:
     void dateFormatValueChanged();

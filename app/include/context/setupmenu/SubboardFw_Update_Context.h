@@ -2,7 +2,8 @@
 // The sub-board firmware update screen: the progress of the update task
 // (method::MF_SubboardFwUpdate), which reports from its own thread. A
 // fraction above 0.999 completes the update: the stored blanks are cleared,
-// the upgrade is marked in the EEPROM and the program quits for a reboot.
+// the upgrade is marked in the EEPROM and the program quits for a reboot
+// (after a popup that names the methods whose blanks could not be cleared).
 // A failure report shows the failure popup and returns to the firmware
 // update screen. The page has no button.
 
@@ -38,6 +39,9 @@ Q_SIGNALS:
 
 private:
     void showFailure();
+    // What the completed update could not do (the blanks some methods kept);
+    // the reboot follows the answer.
+    void tellBlanksKept(const QString& notDone);
 
     std::atomic<float> m_fraction{0.0f};
 };

@@ -156,6 +156,10 @@ public:
     // regular file where one was meant, and, for several files, how many
     // were written. Empty when the stick did not stop it.
     static QString stickStopText(const importexport::StickOutcome& outcome);
+    // What a lamp change could not do: the methods that kept their stored
+    // blanks (clearAllBlankValueWhenResetLamp's list), runs of three or more
+    // identifiers as "first-last". Empty when none kept them.
+    static QString blanksKeptText(const std::vector<std::string>& kept);
 
     // The mean of the absorbance texts that are numbers, to three decimals
     // (half to even); false (mean unchanged) when none is.

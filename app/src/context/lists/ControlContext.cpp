@@ -13,11 +13,16 @@
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "importexport/FileSafety.h"
 #include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
 
 #include <QDebug>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 std::atomic<bool> g_lidCloseStatus{false};
 std::atomic<bool> g_powerStatus{true};
@@ -29,10 +34,13 @@ namespace controlcontext_detail {
 
 // The printer's answer is awaited at most this long.
 constexpr std::uint32_t kPrinterWaitMs = 10000;
+// The error popup with its OK button.
+constexpr std::uint32_t kLampResetKeptKind = 16;
 
 } // namespace controlcontext_detail
 
 using namespace controlcontext_detail;
+using translator::UVTranslator;
 
 ControlContext::ControlContext(hmi::ContextManager* contextManager) : ContextBase(QString(), contextManager)
 {
@@ -118,14 +126,19 @@ void ControlContext::setLampReset(bool reset)
         return;
     const auto resources = projectResources(contextManager());
     const std::int32_t waiting = popups::showWaiting(*this);
+    auto kept = std::make_shared<std::vector<std::string>>();
     ContextHelper::answerLater(
         this,
-        [resources] {
-            ContextHelper::clearAllBlankValueWhenResetLamp(resources);
-            return true;
+        [resources, kept] {
+            *kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
+            return kept->empty();
         },
-        [this, waiting](bool) {
+        [this, waiting, kept](bool) {
             popups::cancel(*this, waiting);
+            // The methods that kept the old lamp's blanks are named.
+            if (!kept->empty())
+                popups::show(*this, 3, kLampResetKeptKind, UVTranslator::current().getLampResetStr(),
+                             ContextHelper::blanksKeptText(*kept));
             Q_EMIT lampResetDone();
         });
 }

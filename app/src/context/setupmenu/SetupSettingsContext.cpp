@@ -25,6 +25,9 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace context {
 
@@ -385,9 +388,11 @@ void SetupSettingsContext::lampReset(int answer)
     if (!resources || (type != 1 && type != 2))
         return;
     m_lampResetRunning = true;
+    // The methods that kept the old lamp's blanks, told with the reset.
+    auto kept = std::make_shared<std::vector<std::string>>();
     ContextHelper::answerLater(
         this,
-        [resources, type] {
+        [resources, type, kept] {
             SettingsCellLease cell(resources.get(), kSettingsCell);
             if (!cell.isActive())
                 return false;
@@ -403,7 +408,7 @@ void SetupSettingsContext::lampReset(int answer)
             if (!reset)
                 return false;
             // Either lamp: the stored blanks were measured with the old one.
-            ContextHelper::clearAllBlankValueWhenResetLamp(resources);
+            *kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
             // Only a reset that took place enters the history; an entry the
             // history refuses waits for the next start.
             InstrumentHistoryOperationRecord entry;
@@ -414,20 +419,22 @@ void SetupSettingsContext::lampReset(int answer)
             Hesk3Help::write_serviceHistory_operation_or_keep(resources, entry);
             return true;
         },
-        [this](bool reset) {
+        [this, kept](bool reset) {
             m_lampResetRunning = false;
             if (reset) {
-                showPopUpLampSetZero();
+                showPopUpLampSetZero(ContextHelper::blanksKeptText(*kept));
                 readLampUsage();
             }
             Q_EMIT lampResetDone(reset);
         });
 }
 
-void SetupSettingsContext::showPopUpLampSetZero()
+void SetupSettingsContext::showPopUpLampSetZero(const QString& notDone)
 {
     const UVTranslator& tr = UVTranslator::current();
-    popups::show(*this, 1, kPopupContinue, tr.getInfoPopupTitleStr(), tr.get1109LampUsageResetContentStr());
+    const QString told = tr.get1109LampUsageResetContentStr();
+    popups::show(*this, notDone.isEmpty() ? 1 : 2, kPopupContinue, tr.getInfoPopupTitleStr(),
+                 notDone.isEmpty() ? told : told + QLatin1Char('\n') + notDone);
 }
 
 // Export entry -------------------------------------------------------------------

@@ -11,8 +11,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace context {
 
@@ -28,17 +31,35 @@ void SubboardFw_Update_Context::set_fwPercent(float fraction)
     core::thread::sleep(kPaceMs);
     if (!(fraction > 0.999f))
         return;
+    std::vector<std::string> kept;
     if (const auto resources = projectResources(contextManager())) {
         ContextHelper::clearCodedTestBlankValues(resources);
-        ContextHelper::clearAllBlankValueWhenResetLamp(resources);
+        kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
         // A failed write still ends in the reboot.
         ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeOpticalUnitFw);
+    }
+    if (!kept.empty()) {
+        // The methods that kept the old blanks are named; the reboot follows
+        // the user's answer.
+        const QString notDone = ContextHelper::blanksKeptText(kept);
+        QMetaObject::invokeMethod(this, [this, notDone] { tellBlanksKept(notDone); }, Qt::QueuedConnection);
+        return;
     }
     ::setenv("REBOOT", "true", 1);
     core::shutdown_latch::raise("the optical unit update restarts the instrument");
     core::thread::sleep(kQuitDelayMs);
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void SubboardFw_Update_Context::tellBlanksKept(const QString& notDone)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    popups::show(*this, 3, 16, tr.getFWUpdateOptUnit(), notDone, this, [](int) {
+        ::setenv("REBOOT", "true", 1);
+        core::shutdown_latch::raise("the optical unit update restarts the instrument");
+        QTimer::singleShot(kQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
+    });
 }
 
 void SubboardFw_Update_Context::fwUpdateFailed()

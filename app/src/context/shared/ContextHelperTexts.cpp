@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace contexthelper_detail {
 
@@ -238,6 +239,31 @@ QString ContextHelper::testNameShown(const std::string& name)
 {
     const QString translated = getTestNameTranslation(name);
     return translated.isEmpty() ? QString::fromStdString(name) : translated;
+}
+
+QString ContextHelper::blanksKeptText(const std::vector<std::string>& kept)
+{
+    if (kept.empty())
+        return QString();
+    std::vector<int> ids;
+    for (const std::string& id : kept)
+        ids.push_back(std::atoi(id.c_str()));
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QStringList runs;
+    for (std::size_t first = 0; first < ids.size();) {
+        std::size_t last = first;
+        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1)
+            ++last;
+        if (last - first >= 2) {
+            runs << QString::number(ids[first]) + QLatin1Char('-') + QString::number(ids[last]);
+        } else {
+            for (std::size_t i = first; i <= last; ++i)
+                runs << QString::number(ids[i]);
+        }
+        first = last + 1;
+    }
+    return translator::UVTranslator::current().getLampResetBlanksKeptStr().arg(runs.join(QLatin1String(", ")));
 }
 
 QString ContextHelper::stickStopText(const importexport::StickOutcome& outcome)

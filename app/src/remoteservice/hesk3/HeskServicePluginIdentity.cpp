@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace hesk3::component {
 
@@ -239,11 +241,19 @@ bool HeskServicePlugin::resetLampUsage(std::int32_t value)
                        __func__, __LINE__);
         return false;
     }
-    ContextHelper::clearAllBlankValueWhenResetLamp(proxy);
+    const std::vector<std::string> kept = ContextHelper::clearAllBlankValueWhenResetLamp(proxy);
     InstrumentHistoryOperationRecord entry;
     entry.m_old_lampUsage = oldUsage;
     entry.m_new_lampUsage = std::to_string(value);
     recordHistory(proxy, entry);
+    // The counter changed, but the old lamp's blanks stay where they were not
+    // cleared: the PC is told the change is not whole, and may write again.
+    if (!kept.empty()) {
+        CORE_LOG_ERROR(HESK3, core::log::kLevelError,
+                       "HeskServicePlugin::%s(%d) set lampUsage: the blanks of %zu method(s) kept.", __func__,
+                       __LINE__, kept.size());
+        return false;
+    }
     return true;
 }
 

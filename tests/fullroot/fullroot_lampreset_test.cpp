@@ -1,0 +1,178 @@
+// A lamp change on a data root full to its last byte, with no store's
+// reserve left, so that no method takes back its emptied blanks: every caller
+// of the clearing says which methods kept the old lamp's blanks (the settings
+// screen's reset popup, the control panel, the optical unit's update screen
+// before its reboot, the remote service's lamp write, which fails), and with
+// room again the same change is whole and says no more.
+
+#include "context/lists/ControlContext.h"
+#include "context/setupmenu/SetupSettingsContext.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "core/shutdown_latch.h"
+#include "remoteservice/hesk3/HeskPropertyPaths.h"
+#include "remoteservice/hesk3_instrument_rig.h"
+#include "setupmenu/setupmenu_rig.h"
+#include "support/foreign_lease.h"
+#include "support/full_root.h"
+#include "support/titled_method.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <string>
+
+using testsupport::FullRoot;
+using translator::UVTranslator;
+namespace property = hesk3::component::property;
+
+namespace {
+
+constexpr const char* kMethods[] = {"101", "102", "103", "201"};
+// The methods above as the popups name them.
+constexpr char kNamed[] = "101-103, 201";
+
+// Whether the stored method still holds a measured blank.
+template <typename Service> bool blankStored(Service& service, const std::string& id)
+{
+    resource::MethodReadSession read(id);
+    service.requestSession(read);
+    bool stored = false;
+    std::shared_ptr<method::MFNode> step;
+    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
+        stored = !std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content.empty();
+    service.releaseSession(read);
+    return stored;
+}
+
+class FullRootLampChange : public testsupport::FullRootRig<setupmenutest::SetupMenuPages>
+{
+protected:
+    void storeMethods()
+    {
+        for (const char* id : kMethods)
+            addMethod(testsupport::withMeasuredBlank(id));
+    }
+    int blanksStored()
+    {
+        int stored = 0;
+        for (const char* id : kMethods)
+            stored += blankStored(*serviceProxy, id) ? 1 : 0;
+        return stored;
+    }
+    static QString keptText() { return UVTranslator::current().getLampResetBlanksKeptStr().arg(kNamed); }
+
+    // Resets the lamp on the settings screen; a cell held past its reply
+    // time refuses it, and the user tries again.
+    bool resetOnTheSettingsScreen(context::SetupSettingsContext& screen)
+    {
+        QSignalSpy done(&screen, &context::SetupSettingsContext::lampResetDone);
+        const UVTranslator& tr = UVTranslator::current();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            screen.showPopUpLampReset();
+            if (!waitForPopup(tr.getLampResetContentStr()))
+                return false;
+            tapPopupButton(tr.getBoolYesStr());
+            if (!done.wait(30000) && done.count() != attempt + 1)
+                return false;
+            if (done.at(attempt).at(0).toBool())
+                return true;
+        }
+        return false;
+    }
+};
+
+using FullRootRemoteLampChange = testsupport::FullRootRig<hesk3test::UvInstrumentRig>;
+
+} // namespace
+
+TEST_F(FullRootLampChange, TheSettingsScreensResetNamesTheMethodsThatKeptTheirBlanks)
+{
+    ASSERT_NO_FATAL_FAILURE(startCell("vis"));
+    storeMethods();
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const QString reset = UVTranslator::current().get1109LampUsageResetContentStr();
+
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    ASSERT_TRUE(resetOnTheSettingsScreen(*screen));
+    EXPECT_TRUE(waitForPopup(reset + '\n' + keptText()));
+    screenshot("Setup_Settings_LampResetBlanksKept");
+    EXPECT_EQ(blanksStored(), 4);
+    tapPopupButton();
+
+    FullRoot::lift();
+    ASSERT_TRUE(resetOnTheSettingsScreen(*screen));
+    EXPECT_TRUE(waitForPopup(reset));
+    EXPECT_EQ(blanksStored(), 0);
+}
+
+TEST_F(FullRootLampChange, TheControlPanelsResetNamesTheMethodsThatKeptTheirBlanks)
+{
+    storeMethods();
+    auto* control = qobject_cast<context::ControlContext*>(
+        engine()->rootContext()->contextProperty("_control_panel_context").value<QObject*>());
+    ASSERT_NE(control, nullptr);
+    QSignalSpy done(control, &context::ControlContext::lampResetDone);
+
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    control->setLampReset(true);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(waitForPopup(keptText()));
+    screenshot("ControlPanel_LampResetBlanksKept");
+    EXPECT_EQ(blanksStored(), 4);
+    tapPopupButton();
+
+    FullRoot::lift();
+    control->setLampReset(true);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(popupsGone());
+    EXPECT_EQ(blanksStored(), 0);
+}
+
+// The optical unit's new firmware is in: the screen names the methods that
+// kept their blanks and reboots only once the user has read it.
+TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlanksBeforeItsReboot)
+{
+    ASSERT_NO_FATAL_FAILURE(startEeprom());
+    storeMethods();
+    openSetup();
+    auto* screen = new context::SubboardFw_Update_Context(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("subboardFwUpdatePage");
+    ASSERT_NE(page, nullptr);
+
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1.0f); });
+    EXPECT_TRUE(waitForPopup(keptText()));
+    screenshot("SubboardFw_Update_BlanksKept");
+    EXPECT_EQ(blanksStored(), 4);
+    EXPECT_FALSE(core::shutdown_latch::raised());
+    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    tapPopupButton();
+    EXPECT_TRUE(testsupport::waitUntil([] { return core::shutdown_latch::raised(); }));
+    ASSERT_NE(std::getenv("REBOOT"), nullptr);
+    EXPECT_STREQ(std::getenv("REBOOT"), "true");
+}
+
+// The PC's lamp write changes the counter but is not whole: it fails, and
+// the same write with room again clears the blanks and succeeds.
+TEST_F(FullRootRemoteLampChange, TheRemoteLampWriteFailsWhileMethodsKeepTheirBlanks)
+{
+    for (const char* id : kMethods)
+        ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, testsupport::withMeasuredBlank(id))) << id;
+    ASSERT_TRUE(enter("anna"));
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    EXPECT_FALSE(set(property::kLampUsage, std::int32_t{0}));
+    for (const char* id : kMethods)
+        EXPECT_TRUE(blankStored(*serviceProxy, id)) << id;
+
+    FullRoot::lift();
+    EXPECT_TRUE(set(property::kLampUsage, std::int32_t{0}));
+    for (const char* id : kMethods)
+        EXPECT_FALSE(blankStored(*serviceProxy, id)) << id;
+}
