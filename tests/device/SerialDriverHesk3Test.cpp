@@ -2,14 +2,17 @@
 // reads polled until the time limit, writes in pieces of at most 8192 bytes.
 
 #include "device/SerialDriverHesk3.h"
+#include "core/shutdown_latch.h"
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
+#include "support/event_wait.h"
 #include "support/logcapture.h"
 #include "support/pclink_standin.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 using device::SerialDriverHesk3;
@@ -129,6 +132,34 @@ TEST_F(Hesk3Port, ReadTakesATelegramThatArrivesWhileItWaits)
     ASSERT_TRUE(ok);
     EXPECT_EQ(4u, got);
     EXPECT_EQ("PING", std::string(buffer, 4));
+}
+
+// The shutdown cuts a read that waits for the PC, however long its limit;
+// a read after it finds what is there, and ends at once when nothing is.
+TEST_F(Hesk3Port, TheShutdownEndsAReadThatWaitsForThePc)
+{
+    port.setCommTimeouts(3 * testsupport::kEventWaitMs, 0, 100, 10);
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "hesk3-port-cut");
+    std::uint32_t got = 99;
+    char buffer[4] = {};
+    auto reading = std::async(std::launch::async, [&] { return port.read(buffer, 4, got); });
+    ASSERT_TRUE(testsupport::eventually([&] { return pc.reads() > 1; })) << "the read polls";
+    core::shutdown_latch::raise("test");
+    const bool ended =
+        reading.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the read sat out its limit";
+    if (ended) {
+        EXPECT_FALSE(reading.get());
+        EXPECT_EQ(0u, got);
+    }
+    pc.receive("PING");
+    EXPECT_TRUE(port.read(buffer, 4, got));
+    EXPECT_FALSE(port.read(buffer, 4, got));
+    core::shutdown_latch::lowerForTesting();
+    const std::string text = log.text();
+    const std::string cut = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
+    EXPECT_NE(text.find(cut), std::string::npos) << text;
+    EXPECT_EQ(text.find(cut, text.find(cut) + 1), std::string::npos) << "logged once\n" << text;
 }
 
 TEST_F(Hesk3Port, WritesInPiecesOfAtMost8192Bytes)

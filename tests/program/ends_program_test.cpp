@@ -1,7 +1,8 @@
 // SIGTERM to the real program at the ends of a run: during the start, in
 // the start-up's steps, with a measurement running, with a popup shown, with
 // each service test screen a PC opened, in remote service mode with a method
-// starting and with a cancel under way, in the measuring cell's boot-loader
+// starting, with a cancel under way and with the PC silent while its method
+// runs (the PC is told the service ended), in the measuring cell's boot-loader
 // pause, with the cell gone silent (the start's initialisation job, a held
 // measurement, a PC's B01 reading the cuvette position), with a production
 // station's measurement or barcode-reader test waiting, with a factory reset
@@ -145,6 +146,9 @@ struct EndRow
 // The report of a result measured when the signal came: stored, not printed.
 constexpr char kNotPrinted[] = "MF_Report::executeImpl switching off: the result is neither printed";
 
+// The remote service's read of the PC line, cut by the shutdown.
+constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
+
 const EndRow kRows[] = {
     {"start-under-way", Moment::StartUnderWay},
     {"start-slow-warm-up", Moment::StartSlowWarmUp, "", "", "StartupWarmUp: the engine's hold cut short"},
@@ -160,6 +164,8 @@ const EndRow kRows[] = {
     {"service-usb-b", Moment::ServiceScreen, "VORTLAKOTUSB", "Service_USBBTest.qml", nullptr, true},
     {"service-diagnosis", Moment::ServiceScreen, "VORTLAKOTDia", "Service_Diagnosis.qml"},
     {"service-history", Moment::ServiceScreen, "VORTLAKEXHis", "Service_InstrumentHistory.qml"},
+    // The PC silent while its method runs: the service's read of the PC line.
+    {"service-link-read", Moment::ServiceScreen, "VORTLAKOTLid", "Service_LidTest.qml", kLinkReadCut},
     {"execute-in-flight", Moment::ExecuteInFlight, "VORTLAKPTBF", "",
      "the wait for the GUI thread cut short"},
     {"cancel-in-flight", Moment::CancelInFlight, "VORTLAKOTLid", "Service_LidTest.qml",
@@ -951,6 +957,15 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
                               << out;
             else
                 ADD_FAILURE() << "not cut short: no '" << row.cut << "'\n" << out;
+        }
+        // The PC whose method ran is told that the service ended.
+        if (row.moment == Moment::ServiceScreen) {
+            const auto told = run.pc().await(
+                [](const qdhesk3::MTelegram& t) {
+                    return t.notification().error().text() == "service shutdown";
+                },
+                10000, true);
+            EXPECT_NE(told, nullptr) << "the PC was not told of the end\n" << out;
         }
         // A reset the signal met is done whole or not at all.
         if (row.moment == Moment::FactoryReset) {

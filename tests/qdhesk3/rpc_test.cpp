@@ -1,6 +1,7 @@
 // Request handling of the RPC service against a recording handler, one
 // request at a time on the test's thread (no pause after sending).
 
+#include "core/shutdown_latch.h"
 #include "qdhesk3/HeskService.h"
 #include "qdhesk3/HeskServiceRpc.h"
 #include "qdhesk3/HeskSession.h"
@@ -619,6 +620,46 @@ TEST(Service, RunsBetweenStartAndStopWithStateNullOutside)
     ASSERT_TRUE(telegram.ParseFromString(written[1]));
     EXPECT_EQ("info { id: 4 text: \"warm-up\" }", telegram.notification().ShortDebugString());
     EXPECT_EQ("onStateChanged 2 0", handler.calls().back());
+}
+
+// Once the shutdown has begun, no telegram is followed by its pause: a PC in
+// service mode is answered, told its method's state and the end at once, and
+// the stop returns without sitting out a pause.
+TEST(Service, AtAShutdownTheTelegramsGoWithoutTheirPause)
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    // Longer than any wait of the test: each pause sat out fails it.
+    service.rpcForTesting().setSendPauseMsForTesting(3 * testsupport::kEventWaitMs);
+    testsupport::ChannelLogCapture log(core::log::log_channel_QDHESK3LIB(), "qdhesk3-end");
+    core::shutdown_latch::raise("test");
+    ASSERT_TRUE(service.start());
+    const std::string token = serve(transport, 1, [](MRequest& r) { r.mutable_opensessionrequest(); })
+                                  .opensessionresponse()
+                                  .session();
+    EXPECT_TRUE(serve(transport, 2,
+                      [&](MRequest& r) {
+                          r.mutable_enterservicerequest()->set_session(HeskSession::proofOf(token, kProof));
+                      })
+                    .enterserviceresponse()
+                    .success());
+    service.notifyMethodState(7, kDone);
+    EXPECT_TRUE(transport.waitForWritten(3));
+    service.stop();
+    core::shutdown_latch::lowerForTesting();
+
+    const auto written = transport.written();
+    ASSERT_EQ(4u, written.size());
+    MTelegram telegram;
+    ASSERT_TRUE(telegram.ParseFromString(written[2]));
+    EXPECT_EQ("methodstate { handle: 7 state: kDone }", telegram.notification().ShortDebugString());
+    ASSERT_TRUE(telegram.ParseFromString(written[3]));
+    EXPECT_EQ("service shutdown", telegram.notification().error().text());
+    const std::string text = log.text();
+    const std::string cut = "RpcService: the pause after a telegram cut short by the shutdown";
+    EXPECT_NE(text.find(cut), std::string::npos) << text;
+    EXPECT_EQ(text.find(cut, text.find(cut) + 1), std::string::npos) << "logged once\n" << text;
 }
 
 TEST(Service, ALineThatFailsAtOnceDoesNotSpinTheLoop)

@@ -10,6 +10,8 @@
 
 #include "device/AbstractSerialDriver.h"
 
+#include <atomic>
+
 namespace setup::component {
 class SetupDelegatePluginProxyProvider;
 }
@@ -37,6 +39,8 @@ public:
                          std::uint32_t writePerByte) override;
     // All count bytes or none: asks for exactly count bytes every 10 ms until
     // they are there or readConstant + readPerByte * count ms have passed.
+    // Once the shutdown has begun, a read that finds them missing ends at
+    // once (logged once per open).
     bool read(void* buffer, std::uint32_t count, std::uint32_t& got) override;
     // Hands the bytes on in pieces of at most 8192 bytes, 10 ms apart; the
     // time limit (writeConstant + writePerByte * count ms) is looked at only
@@ -57,6 +61,7 @@ private:
     std::uint32_t m_writeTimeoutConstant = 100;
     std::uint32_t m_writeTimeoutPerByte = 10;
     std::uint64_t m_seenLinkLosses = 0;
+    std::atomic<bool> m_cutLogged{false};
 };
 
 } // namespace device

@@ -86,7 +86,8 @@ public:
 
     static constexpr std::size_t kMaxQueuedTelegrams = 64;
     // How long writeHeskData waits for the lease of the port held elsewhere:
-    // counted in its own tries, so that a stalled process waits as long.
+    // counted in its own tries, so that a stalled process waits as long; not
+    // at all once the shutdown has begun.
     static constexpr std::chrono::milliseconds kLeaseWait{1000};
     static constexpr std::uint32_t kLeaseRetryMs = 2;
     static constexpr std::uint32_t kLeaseTries =

@@ -1,6 +1,7 @@
 #include "device/SerialDriverHesk3.h"
 
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
@@ -39,6 +40,7 @@ SerialDriverHesk3::SerialDriverHesk3(std::string nodeName,
 
 bool SerialDriverHesk3::open()
 {
+    m_cutLogged = false;
     m_seenLinkLosses = hesk3port_detail::linkLossesOf(m_provider);
     return true;
 }
@@ -84,7 +86,12 @@ bool SerialDriverHesk3::read(void* buffer, std::uint32_t count, std::uint32_t& g
         }
         if (timeUp(start, limit))
             return false;
-        core::thread::sleep(kPollMs);
+        if (!core::shutdown_latch::sleep(kPollMs)) {
+            if (!m_cutLogged.exchange(true))
+                CORE_LOG(ALWAYS, core::log::kLevelAny,
+                         "SerialDriverHesk3::read the read of the PC line cut short by the shutdown");
+            return false;
+        }
     }
 }
 

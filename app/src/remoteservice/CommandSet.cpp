@@ -1,6 +1,7 @@
 #include "remoteservice/CommandSet.h"
 
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "core/util/Process.h"
 #include "device/component/DeviceVDDProxyProvider.h"
@@ -372,7 +373,12 @@ bool CommandSet::writeHeskData(const std::uint8_t* data, const std::int32_t* len
     resource::UsbgadgetProxy_ExecuteSession session(util::devname::kDeviceUsbGadget);
     resources->requestSession(session);
     for (std::uint32_t tries = kLeaseTries; !session.isActive() && tries > 0; --tries) {
-        core::thread::sleep(kLeaseRetryMs);
+        if (!core::shutdown_latch::sleep(kLeaseRetryMs)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "CommandSet::%s(%d) the wait for the port cut short by the shutdown", __func__,
+                     __LINE__);
+            break;
+        }
         resources->requestSession(session);
     }
     bool sent = false;

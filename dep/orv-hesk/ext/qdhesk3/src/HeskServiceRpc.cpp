@@ -120,7 +120,11 @@ bool HeskServiceRpc::start()
 
 void HeskServiceRpc::stop()
 {
-    m_running = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_running = false;
+    }
+    m_stopAnswered.notify_all();
     m_thread.join(-1); // nothing when it never ran or was joined already
 }
 
@@ -131,6 +135,7 @@ bool HeskServiceRpc::stopUnlessSession()
         if (m_running.load()) {
             m_stopAsked = true;
             m_stopDecided = false;
+            m_stopAnswered.notify_all(); // the idle pause ends for it
             m_stopAnswered.wait(lock, [&] { return m_stopDecided; });
             if (!m_stopped)
                 return false;
@@ -170,10 +175,10 @@ int32_t HeskServiceRpc::run()
         }
         sendQueuedNotifications();
         superviseIdle();
-        const auto spent = Clock::now() - passStart;
-        if (spent < kMinIdlePass)
-            core::thread::sleep(static_cast<std::uint32_t>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(kMinIdlePass - spent).count()));
+        // A stop ends the pause at once.
+        std::unique_lock<std::mutex> lock(m_stopMutex);
+        m_stopAnswered.wait_until(lock, passStart + kMinIdlePass,
+                                  [this] { return !m_running.load() || m_stopAsked; });
     }
     shutdownStep();
     // A stopUnlessSession asked while stop() ended the loop: it ended.

@@ -1,7 +1,7 @@
 #include "qdhesk3/RpcService.h"
 
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "qdhesk3/transport/AbstractTransport.h"
 
 #include <string>
@@ -57,8 +57,12 @@ bool RpcService::sendTelegram(const MTelegram& telegram)
 {
     std::string payload;
     const bool ok = telegram.SerializeToString(&payload) && m_transport.writeTelegram(payload);
-    if (m_sendPauseMs > 0)
-        core::thread::sleep(m_sendPauseMs);
+    // Nothing follows at a shutdown that the pause would pace.
+    if (m_sendPauseMs > 0 && !core::shutdown_latch::sleep(m_sendPauseMs) && !m_pauseCutLogged) {
+        m_pauseCutLogged = true;
+        CORE_LOG(QDHESK3LIB, core::log::kLevelAny,
+                 "RpcService: the pause after a telegram cut short by the shutdown");
+    }
     return ok;
 }
 

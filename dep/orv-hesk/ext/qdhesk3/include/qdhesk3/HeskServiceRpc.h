@@ -55,7 +55,8 @@ public:
 
     // Starts the thread; false when it could not be started.
     bool start();
-    // Ends the loop after the pass in progress and joins the thread.
+    // Ends the loop after the pass in progress and joins the thread; the
+    // pass's idle pause ends at once.
     void stop();
     // The same unless a session is open when the pass in progress ends: the
     // loop decides between two passes, so a request that comes meanwhile is

@@ -3,7 +3,8 @@
 // to the virtual handlers by branch, and sends requests, responses and
 // notifications. Every telegram sent is followed by a pause of the sending
 // thread (200 ms), which paces the link for the PC; the pause delays the next
-// read, not the telegram itself.
+// read, not the telegram itself. Once the shutdown has begun (the shutdown
+// latch) the pause ends at once, logged the first time.
 
 #include "qdhesk3/hesk3.pb.h"
 
@@ -55,6 +56,7 @@ protected:
 private:
     transport::AbstractTransport& m_transport; // not owned
     std::uint32_t m_sendPauseMs = kSendPauseMs;
+    bool m_pauseCutLogged = false; // the sending thread's
 };
 
 } // namespace qdhesk3
