@@ -17,6 +17,7 @@
 #include "job/component/JobServiceProxy.h"
 #include "job/component/JobServiceProxyProvider.h"
 #include "support/event_wait.h"
+#include "support/logcapture.h"
 #include "support/periph_rig.h"
 
 #include <gtest/gtest.h>
@@ -90,44 +91,19 @@ private:
     static inline std::atomic<std::uint64_t> s_moveBy{0};
 };
 
-// What a channel writes while the object lives, taken from standard output.
+// What a channel writes while the object lives, taken through the log file:
+// standard output stays with the test, so that a check failing before the
+// capture is read prints its message.
 class LogCapture
 {
 public:
-    explicit LogCapture(core::log::channel& channel)
-        : m_channel(channel), m_sinks(channel.sinkMask()), m_prefix(channel.prefixBits())
-    {
-        channel.setSinkMask(core::log::kSinkStdout);
-        channel.setPrefixBits(0);
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-    }
-    ~LogCapture()
-    {
-        text();
-        m_channel.setSinkMask(m_sinks);
-        m_channel.setPrefixBits(m_prefix);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    explicit LogCapture(core::log::channel& channel) : m_capture(channel, "job-log") {}
 
-    // Everything written up to the first call.
-    const std::string& text()
-    {
-        if (!m_taken) {
-            std::fflush(stdout);
-            m_text = ::testing::internal::GetCapturedStdout();
-            m_taken = true;
-        }
-        return m_text;
-    }
+    // Everything written so far.
+    std::string text() const { return m_capture.text(); }
 
 private:
-    core::log::channel& m_channel;
-    std::uint32_t m_sinks;
-    std::uint32_t m_prefix;
-    bool m_taken = false;
-    std::string m_text;
+    testsupport::ChannelLogCapture m_capture;
 };
 
 class AppLog : public LogCapture
