@@ -132,6 +132,45 @@ TEST(JobRun, ATerminateEndsAWaitForAMessage)
     EXPECT_EQ(storedJobStatus(rig), "2");
 }
 
+// A job terminated before a step has begun begins it no more: not when the
+// Terminate came while the job prepared its steps, nor after a step that
+// took it and ended well; a step that finishes a measured sample still runs.
+TEST(JobRun, ATerminatedJobBeginsNoFurtherStepButTheMeasuredSamplesFinish)
+{
+    JobRunRig rig;
+    const struct
+    {
+        const char* name;
+        method::Method method;
+        const char* reached; // the hook at which the job is terminated
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {"terminated as it prepares",
+         methodOf({ProbeStep::prepareUntilTerminated, ProbeStep::pass}),
+         "preparing",
+         {"preparing", "prepared"}},
+        {"terminated in a step that ends well",
+         methodOf({ProbeStep::passAtTerminate, ProbeStep::finishMeasured, ProbeStep::pass,
+                   ProbeStep::finishMeasured}),
+         "serving",
+         {"serving", "onTerminate", "terminated", "finish"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HookLog::instance().take();
+        const std::uint64_t id = rig.start(c.method, JobUserContext::kRackModeSaved);
+        ASSERT_TRUE(eventually([&] { return HookLog::instance().holds(c.reached); }));
+        EXPECT_EQ(await(rig.jobs.proxy->terminateJob(id)), eJobServiceStatusOk);
+        EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
+        EXPECT_EQ(HookLog::instance().take(), c.hooks);
+    }
+    // Both are stored as terminated.
+    const auto racks = rig.storedRacks();
+    ASSERT_EQ(racks.size(), 2u);
+    for (const auto& rack : racks)
+        EXPECT_EQ(valueOf(rack, "job.status"), "2");
+}
+
 TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
 {
     AppLog log;

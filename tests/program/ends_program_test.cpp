@@ -42,7 +42,6 @@
 #include "support/recordchecks.h"
 #include "support/titled_method.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -712,23 +711,16 @@ std::size_t endBegan(const std::string& out, std::size_t atSignal)
     return raised != npos ? raised : atSignal;
 }
 
-// Whether the job of the shutdown's TERMINATING line at `terminating` had
-// begun one of its steps by then. A job terminated as it prepared its steps
-// still runs them: each ends at its first wait, and those that wait for
-// nothing end at once.
-bool stepsUnderWay(const std::string& out, std::size_t terminating)
+// The steps that began after `from`, by class.
+std::vector<std::string> beganAfter(const std::string& out, std::size_t from)
 {
-    const std::size_t line = out.rfind('\n', terminating);
-    const std::size_t name = out.find("(): job", line == npos ? 0 : line);
-    if (name == npos || name > terminating)
-        return true;
-    std::size_t digits = name + 7;
-    std::string id;
-    while (digits < out.size() && std::isdigit(static_cast<unsigned char>(out[digits])) != 0)
-        id += out[digits++];
-    const std::size_t created = out.rfind("AnalysisSetup:: job [" + id + "] created", terminating);
-    return id.empty() || created == npos ||
-           out.find("::beforeMethodFunctionExecuteImpl", created) < terminating;
+    const std::string hook = "::beforeMethodFunctionExecuteImpl";
+    std::vector<std::string> steps;
+    for (auto at = out.find(hook, from); at != npos; at = out.find(hook, at + 1)) {
+        const auto name = out.find_last_of("| ", at);
+        steps.push_back(out.substr(name == npos ? 0 : name + 1, at - (name == npos ? 0 : name + 1)));
+    }
+    return steps;
 }
 
 // Why the signal missed what the row is about, empty when it met it; a
@@ -939,14 +931,15 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         EXPECT_NE(out.find(kLatchRaised), npos) << "the signal raised no shutdown latch\n" << out;
         for (const char* bound : kBounds)
             EXPECT_EQ(out.find(bound, endAt), npos) << "a wait ran to its bound: " << bound << "\n" << out;
-        // A job the shutdown terminated begins no further step; a measured
-        // sample's result is finished, but nothing is measured any more.
+        // A job the shutdown terminated begins no further step but the
+        // calculation and report of a measured sample; nothing is measured
+        // any more.
         if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
-            if (isKitMoment(row.moment)) {
-                EXPECT_EQ(out.find("MeasureCellVDD::photometric photo", terminating), npos) << out;
-            } else if (stepsUnderWay(out, terminating)) {
-                EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
-            }
+            EXPECT_EQ(out.find("MeasureCellVDD::photometric photo", terminating), npos) << out;
+            for (const std::string& step : beganAfter(out, terminating))
+                EXPECT_TRUE(isKitMoment(row.moment) && (step == "MF_Calculation" || step == "MF_Report"))
+                    << step << " began after the terminate\n"
+                    << out;
         }
 
         if (row.cut != nullptr && out.find(row.cut, endAt) == npos) {

@@ -84,6 +84,9 @@ public:
         serveInterrupts,  // takes signals until Terminate
         terminateOwnJob,  // asks for the end of its job and fails
         needsMissingRack, // leases a stored rack that does not exist for the run
+        prepareUntilTerminated, // its preparation waits for a Terminate, then passes
+        passAtTerminate,  // takes signals until Terminate, then passes
+        finishMeasured,   // passes, and runs also once its job was terminated
     };
 
     explicit ProbeStep(Action a = pass) : MFNode(kType), action(a) {}
@@ -122,6 +125,15 @@ public:
             sessions.add(resource::ResultReadSession("no such rack"), true);
         return true;
     }
+    bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override
+    {
+        if (action != prepareUntilTerminated)
+            return true;
+        record("preparing"); // a test may terminate the job from here on
+        ctx.getJob()->waitFor([] { return false; }, job::AbstractJob::kNoLimit);
+        return record("prepared");
+    }
+    bool finishesAMeasuredSample() const override { return action == finishMeasured; }
     bool onSuspend(job::JobExecutionContext&) override { return record("onSuspend"); }
     bool onResume(job::JobExecutionContext&) override { return record("onResume"); }
     bool onTerminate(job::JobExecutionContext&) override { return record("onTerminate"); }
@@ -149,6 +161,15 @@ public:
             return false;
         case needsMissingRack: // the job never gets here: its lease fails first
             return false;
+        case prepareUntilTerminated:
+            return record("execute");
+        case passAtTerminate:
+            record("serving");
+            while (ctx.processInterrupts(true) != job::eJobSignalTerminate) {
+            }
+            return record("terminated");
+        case finishMeasured:
+            return record("finish");
         }
         return false;
     }

@@ -90,6 +90,8 @@ public:
     // 0 every hook succeeded, 1 a hook failed, 2 ended by a Terminate from
     // outside; written as "job.status".
     std::uint32_t getJobStatus() const { return m_jobStatus; }
+    // A Terminate from outside came for the job: taken by a step, or waiting.
+    bool isTerminated() const;
     void setJobStatus(std::uint32_t status) { m_jobStatus = status; }
 
     bool receiveJobMessage(JobMessage& message, bool wait, std::uint32_t timeoutMs);

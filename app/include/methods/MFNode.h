@@ -78,6 +78,9 @@ public:
     virtual bool onTerminate(job::JobExecutionContext&) { return true; }
     virtual bool onResume(job::JobExecutionContext&) { return true; }
     virtual bool isEnabled() const { return true; }
+    // A step that still begins once its job was terminated: one that
+    // finishes a measured sample (its calculation, its report).
+    virtual bool finishesAMeasuredSample() const { return false; }
     // Adds the sessions the step needs for the whole job, or for the run.
     virtual bool resolveResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&) { return true; }
     virtual bool resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&)
@@ -109,7 +112,9 @@ public:
     bool beforeMethodExecuteTree(job::JobExecutionContext& ctx);
     // Runs the children (the block from a block start to a block end once per
     // sample), then the node's before-function, execute and after-function
-    // hooks with the node as the context's current step.
+    // hooks with the node as the context's current step. Once the job was
+    // terminated, a step not begun yet is not begun (the walk ends there),
+    // but for one that finishes a measured sample.
     virtual bool execute(job::JobExecutionContext& ctx);
     bool afterMethodExecuteTree(job::JobExecutionContext& ctx);
     bool finishTree();

@@ -107,6 +107,11 @@ void JobExecutionContext::replyJobMessage(const JobMessage& request, std::uint16
         m_job->replyJobMessage(request, messageId, payload);
 }
 
+bool JobExecutionContext::isTerminated() const
+{
+    return m_jobStatus == kJobStatusTerminated || (m_job != nullptr && m_job->isForeignTerminatePending());
+}
+
 EJobSignal JobExecutionContext::processInterrupts(bool block)
 {
     if (m_job == nullptr) {

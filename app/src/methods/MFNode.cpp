@@ -1,6 +1,7 @@
 #include "methods/MFNode.h"
 
 #include "core/bytebuffer.h"
+#include "core/log.h"
 #include "core/serialize.h"
 #include "core/tree_line.h"
 #include "job/JobExecutionContext.h"
@@ -206,6 +207,11 @@ bool MFNode::execute(job::JobExecutionContext& ctx)
 
 bool MFNode::executeOwnHooks(job::JobExecutionContext& ctx)
 {
+    if (ctx.isTerminated() && !finishesAMeasuredSample()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MFNode::execute the job was terminated: \"%s\" not begun",
+                 m_name.c_str());
+        return false;
+    }
     ctx.setCurrentStep(this);
     bool ok = beforeMethodFunctionExecuteImpl(ctx);
     if (ok) {

@@ -38,6 +38,7 @@ public:
     bool resolveRuntimeResourcesImpl(job::JobExecutionContext& ctx,
                                      resource::SessionContainer& sessions) override;
     bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override;
+    bool finishesAMeasuredSample() const override { return true; }
     bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
     bool executeImpl(job::JobExecutionContext& ctx) override;
     bool afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;

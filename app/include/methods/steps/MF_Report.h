@@ -44,6 +44,7 @@ public:
     ~MF_Report() override;
 
     bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override;
+    bool finishesAMeasuredSample() const override { return true; }
     bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
     bool executeImpl(job::JobExecutionContext& ctx) override;
     bool afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
