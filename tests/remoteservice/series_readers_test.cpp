@@ -3,7 +3,7 @@
 // series is taken whole, or refused with nothing short or shifted stored.
 // The rows (what goes astray) are the same for every reader; each reader
 // runs as the instrument runs it (the adapter, the production command over
-// the PC link, the diagnosis and the report step in a job).
+// the PC link, the diagnosis, the report and the adjustment steps in a job).
 //
 // Long: a whole baseline is 811 exchanges (671 on the VIS edition); each
 // reader's rows run as tests of their own (tests/own-process.txt).
@@ -11,6 +11,7 @@
 #include "device/cell_rig.h"
 #include "fi_rig.h"
 #include "methods/step_play.h"
+#include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_Service_Diagnosis.h"
 #include "support/edition.h"
@@ -359,8 +360,102 @@ TEST_P(InitialEntrySeriesVis, Baseline)
     runRow();
 }
 
+// The two adjustments' answers streamed in packages ("CDKC", "CSBL"),
+// through the adjustment step in a job on the real cell component, as the
+// online adjustment screen runs it: what reaches the screen (the verdict,
+// and the results it stores in the method and enters in the history) and
+// the error popups. A failed adjustment still enters the history with the
+// values that came: refused means told as failed, no dark current but the
+// second package's (gains 4 to 7), and each baseline value under its own
+// wavelength.
+struct AdjustmentSeries : ::testing::TestWithParam<SeriesRow>
+{
+    SeriesRead adjust(steptest::StepRig& rig, bool darkCurrent)
+    {
+        method::Method adjustment =
+            darkCurrent ? testsupport::makeMethod("Z01", "Dark current", eAnalysisTypeid_AnalysisType_Darkcurrent)
+                        : testsupport::makeMethod("Y01", "System baseline", eAnalysisTypeid_AnalysisType_Systembaseline);
+        MFAdjustmentRecord& record = steptest::add<method::MF_Adjustment>(adjustment)->getRecord();
+        if (darkCurrent)
+            record.m_adjustType = eAdjustment_Darkcurrent;
+        const std::size_t popupsBefore = rig.reactions.popups().size();
+        testsupport::ScreenStandIn screen(rig.jobs());
+        const steptest::Finished end = steptest::runToEnd(rig, adjustment, 1, screen);
+        EXPECT_TRUE(end.removed);
+        SeriesRead read;
+        read.given = steptest::lastArgs(screen, "signal_boolean_result").value(0).toBool();
+        read.answer = read.given ? "Status OK" : "Status ERROR";
+        const auto popups = rig.reactions.popups();
+        for (std::size_t i = popupsBefore; i < popups.size(); ++i)
+            read.answer += ", popup " + std::to_string(popups[i].first) + "/" + std::to_string(popups[i].second);
+        const QVector<QString> results =
+            steptest::lastArgs(screen, "signal_results").value(0).value<QVector<QString>>();
+        for (const QString& result : results) {
+            if (result.isEmpty())
+                continue;
+            if (darkCurrent) {
+                for (const QString& value : result.split(','))
+                    read.values.push_back(value.toStdString());
+            } else {
+                // "nm,value" a wavelength.
+                read.wavelengths.push_back(static_cast<std::uint32_t>(result.section(',', 0, 0).toUInt() * 10));
+                read.values.push_back(result.section(',', 1).toStdString());
+            }
+        }
+        return read;
+    }
+
+    void runRow(bool darkCurrent)
+    {
+        testsupport::EditionFor uv(2);
+        steptest::StepRig rig;
+        ASSERT_TRUE(rig.ready());
+        const Astray astray = GetParam().astray;
+        ASSERT_TRUE(rig.cellControl(streamFault(astray, darkCurrent ? "CDKC" : "CSBL")));
+        const SeriesRead read = adjust(rig, darkCurrent);
+        std::printf("  -> %s\n", describe(read).c_str());
+        const auto series = baselineSeries(1900, 10000);
+        if (astray == Astray::Nothing || astray == Astray::TwoInOneRead) {
+            EXPECT_EQ(read.answer, "Status OK");
+            if (darkCurrent) {
+                ASSERT_EQ(read.values.size(), 4u) << describe(read);
+                // The cell's dark currents of gains 4 to 7: 240, doubling a gain.
+                for (std::size_t i = 0; i < 4; ++i)
+                    EXPECT_NEAR(std::atof(read.values[i].c_str()), 240.0 * (1 << i), 0.05 * 240.0 * (1 << i))
+                        << describe(read);
+            } else {
+                EXPECT_EQ(read.wavelengths, series);
+                EXPECT_EQ(read.values.size(), series.size());
+            }
+            return;
+        }
+        EXPECT_FALSE(read.given) << describe(read);
+        if (darkCurrent) {
+            EXPECT_TRUE(read.values.empty()) << describe(read);
+        } else {
+            ASSERT_LE(read.wavelengths.size(), series.size());
+            EXPECT_EQ(read.wavelengths, std::vector<std::uint32_t>(series.begin(), series.begin() + read.wavelengths.size()));
+        }
+        // An answer whose end never came ends with the watchdog's error.
+        if (astray == Astray::LastLost) {
+            EXPECT_NE(read.answer.find("popup 52/231"), std::string::npos) << describe(read);
+        }
+    }
+};
+
+TEST_P(AdjustmentSeries, DarkCurrent)
+{
+    runRow(true);
+}
+
+TEST_P(AdjustmentSeries, SystemBaseline)
+{
+    runRow(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, SeriesTable, ::testing::ValuesIn(kSeriesRows), seriesRowName);
 INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesUv, ::testing::ValuesIn(kSeriesRows), seriesRowName);
 INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesVis, ::testing::ValuesIn(kSeriesRows), seriesRowName);
+INSTANTIATE_TEST_SUITE_P(Rows, AdjustmentSeries, ::testing::ValuesIn(kSeriesRows), seriesRowName);
 
 } // namespace
