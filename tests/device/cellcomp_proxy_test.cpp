@@ -907,3 +907,23 @@ TEST(CellComponent, AStopEndsACalibrationWaitingForTheRestOfItsAnswer)
     EXPECT_EQ(sys.codes().back(), "CLOP");
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
 }
+
+// The other streamed answers under the same rule: a measurement whose first
+// package is lost ends with its read's error as soon as the later packages
+// come, none of them taken as values, rather than waiting them out as the
+// tail of a stopped stream until the watchdog.
+TEST(CellComponent, AMeasurementThatLostItsFirstPackageIsRefusedAtOnce)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    core::future<errorhandling::ErrInfo> watchdog;
+    ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
+    ASSERT_TRUE(sys.rig.control("lose=MSPL@first"));
+    errorhandling::ErrInfo outcome;
+    const auto values = measurePhotometric(sys, 1, {5460, 4000, 2600}, outcome);
+    EXPECT_TRUE(outcome.equals(errorhandling::errCellInvalidCommand, 94))
+        << outcome.getGroup() << "/" << outcome.getSub();
+    EXPECT_TRUE(values.empty()) << values.size();
+    errorhandling::ErrInfo fired;
+    EXPECT_FALSE(watchdog.get(fired, 0));
+}
