@@ -13,9 +13,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,9 +38,11 @@ inline constexpr Place kFirstMethodStart{360, 62}; // the method list's first ro
 inline constexpr Place kStart{437, 67};
 inline constexpr Place kHome{437, 237};
 
-// A tap that brings nothing in this time is tried again, this often.
-inline constexpr int kTapAnswerMs = 5000;
-inline constexpr int kTapAttempts = 4;
+// A tap the program did not take (its touch guard dropped it, or no control
+// was there to take it) is tried again, this often.
+inline constexpr int kTapAttempts = 20;
+// The guard's time: a control takes a press once it has been shown this long.
+inline constexpr int kTouchGuardMs = 300;
 
 // The program with the PC's line at start, on the test's display; with the
 // simulators' arguments and the environment's variables given.
@@ -113,14 +117,23 @@ public:
         return xdotool({"mousemove", QString::number(m_window->x + place.x),
                         QString::number(m_window->y + place.y), "click", "1"});
     }
-    // Taps until the text comes once more (a page that has just come may not
-    // take the first tap yet); false when it does not come.
-    bool tapFor(Place place, const std::string& text)
+    // Taps until a control takes the press, then waits for the text to come
+    // once more; false when it does not come. A press the touch guard drops
+    // (the page has just come) or that lands on no control or a greyed one
+    // (not there or not on yet) is tried again once the guard's time has
+    // passed, as a person tries again.
+    bool tapFor(Place place, const std::string& text, int timeoutMs = 60000)
     {
+        const std::string press = "TouchGuard: a press at ";
         const std::size_t before = m_gui.count(text);
-        for (int attempt = 0; attempt < kTapAttempts; ++attempt)
-            if (!tap(place) || m_gui.waitForOutput(text, kTapAnswerMs, before + 1))
-                return m_gui.count(text) > before;
+        for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+            const std::size_t presses = m_gui.count(press);
+            if (!tap(place) || !m_gui.waitForOutput(press, 60000, presses + 1))
+                return false;
+            if (pressTaken(press, presses))
+                return m_gui.waitForOutput(text, timeoutMs, before + 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kTouchGuardMs));
+        }
         return false;
     }
 
@@ -130,6 +143,21 @@ public:
     }
 
 private:
+    // Whether the press logged after the first `earlier` ones went to a control.
+    bool pressTaken(const std::string& press, std::size_t earlier) const
+    {
+        const std::string& out = m_gui.output();
+        std::size_t at = out.find(press);
+        for (std::size_t n = 0; n < earlier && at != std::string::npos; ++n)
+            at = out.find(press, at + 1);
+        if (at == std::string::npos)
+            return false;
+        const std::string line = out.substr(at, out.find_first_of("\r\n", at) - at);
+        return line.find(" taken: ") != std::string::npos &&
+               line.find(" taken: nothing") == std::string::npos &&
+               line.find("(greyed)") == std::string::npos;
+    }
+
     bool xdotool(const QStringList& arguments, QString* output = nullptr)
     {
         QProcess tool;

@@ -55,6 +55,9 @@
 // are numbered as the GUI thread starts them; the render thread (where
 // there is one) notes which one it syncs and hands each swap's time over.
 //
+// Each press is logged: taken, with the control under it (marked greyed when
+// a greyed one lies on top), or dropped, with why.
+//
 // GUI thread only, but for the swaps. The HMI component installs one on its
 // window, as the window's child; it filters the window's mouse and touch
 // events.

@@ -284,9 +284,19 @@ bool TouchGuard::startTouch(const QPointF& point, qint64 happened)
 {
     const qint64 since = steadySince(point);
     const qint64 age = happened - since;
-    if (age >= kGuardMs)
-        return true;
     const Control* control = controlAt(m_surveys.back(), point);
+    if (age >= kGuardMs) {
+        // What takes it: a greyed control on top lets it through to nothing of its own.
+        const Control* top = controlAt(m_surveys.back(), point, true);
+        const bool greyed = top != nullptr && !top->enabled;
+        CORE_LOG(HMI, core::log::kLevelAny, "TouchGuard: a press at %d,%d taken: %s%s", qRound(point.x()),
+                 qRound(point.y()),
+                 qPrintable(describe(greyed    ? top->item
+                                     : control ? control->item
+                                               : nullptr)),
+                 greyed ? " (greyed)" : "");
+        return true;
+    }
     const QString what = describe(control != nullptr ? control->item : nullptr);
     if (since == kNotShown)
         CORE_LOG(HMI, core::log::kLevelAny,
