@@ -8,6 +8,7 @@
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/step_play.h"
+#include "support/latch_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -503,6 +504,45 @@ TEST(FramingSteps, OpeningTheLidStopsTheBlankAndClosingItStartsAgainAfterTheCuve
     }
     EXPECT_EQ(after, (std::vector<std::string>{"closed", "open", "closed", "list"}));
     EXPECT_EQ(valuesSinceRestart, 101u);
+}
+
+// A coded kit's zero ends when the cuvette is moved while the lid is open:
+// the kit's barcode scan is stopped, and the reader's settling pause after it
+// is one the shutdown cuts short.
+TEST(FramingSteps, ACodedKitsZeroEndsOnACuvetteMoveWithAPauseTheShutdownCuts)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    const method::Method m = codedTestMethod("204");
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn screen(rig.jobs());
+    playBlankScreen(screen);
+    // The lid opens at the zero's first value (the rest of its answer held
+    // back), the cuvette moves once the screen shows the lid open.
+    ASSERT_TRUE(rig.cellControl("pace=60000"));
+    bool opened = false;
+    const auto open = [&] {
+        if (!opened) {
+            opened = true;
+            EXPECT_TRUE(rig.cellControl("lid=0"));
+        }
+    };
+    screen.onSignalCall("update_lamada_Blank_value", open);
+    screen.onSignalCall("update_wavelength_Blank_value_1", open);
+    screen.onSignalCall("signal_lid_detected", [&] {
+        const QVariantList args = lastArgs(screen, "signal_lid_detected");
+        if (!args.value(0).toBool() && !args.value(1).toBool()) {
+            EXPECT_TRUE(rig.cellControl("cuvette=1"));
+        }
+    });
+    const testsupport::LatchWaits waits;
+    const Finished end = runToEnd(rig, m, 1, screen);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(countOf(screen, "signal_cuvette_pos_changed"), 1u);
+    EXPECT_EQ(waits.from("method::MF_Blank::endOnCuvetteChange"), 1u) << ::testing::PrintToString(waits.sites());
+    ASSERT_TRUE(rig.cellControl("pace=20\nlid=1\ncuvette=0"));
 }
 
 TEST(FramingSteps, BlanksThatCannotBeMeasuredAreRefusedAndAnEmptySlotIsMeasured)

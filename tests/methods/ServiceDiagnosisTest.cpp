@@ -5,6 +5,7 @@
 #include "methods/steps/MF_Service_Diagnosis.h"
 #include "methods/step_play.h"
 #include "setup/SystemInfo.h"
+#include "support/latch_waits.h"
 #include "support/testsupport.h"
 #include "support/titled_method.h"
 
@@ -178,31 +179,39 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
         std::vector<int> percents;
         std::size_t lines;
         const char* line;
+        // Its pauses the shutdown cuts short: the plan's (two with a table
+        // of gains), one after each gain set and each move, one at the end.
+        std::size_t pauses;
     } cases[] = {
         {"scan at a fixed gain",
          scanRecord("500.0", "502.0", eDiagFilterPos_3, eDiagGainDetect_3),
          {1, 33, 66, 100},
          3,
-         "50[0-2]\\.0 nm,3,3,\\d+,\\d+"},
+         "50[0-2]\\.0 nm,3,3,\\d+,\\d+",
+         7},
         // The simulated cell passes 2000000 first at gain 3 there.
         {"one wavelength, gain searched",
          fixRecord("500.0", eDiagFilterPos_3, eDiagGainDetect_auto),
          {1, 14, 28, 100},
          1,
-         "500\\.0 nm,3,3,\\d+,\\d+"},
+         "500\\.0 nm,3,3,\\d+,\\d+",
+         6},
         // The cell's baseline keeps gain 2 there.
         {"scan at the baseline gains",
          scanRecord("600.0", "601.0", eDiagFilterPos_auto, eDiagGainDetect_auto),
          {1, 50, 100},
          2,
-         "60[01]\\.0 nm,4,2,\\d+,\\d+"},
+         "60[01]\\.0 nm,4,2,\\d+,\\d+",
+         6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenStandIn screen(rig.jobs());
+        const testsupport::LatchWaits waits;
         const Finished end = runToEnd(rig, diagnosisMethod(c.record), 1, screen);
         ASSERT_TRUE(end.removed);
         EXPECT_EQ(end.status, "0");
+        EXPECT_EQ(waits.from("method::MF_Service_Diagnosis::"), c.pauses) << ::testing::PrintToString(waits.sites());
         EXPECT_EQ(percents(screen), c.percents);
         const QStringList lines = lastArgs(screen, "signalDiagResults").value(0).toStringList();
         ASSERT_EQ(static_cast<std::size_t>(lines.size()), c.lines) << lines.join("|").toStdString();

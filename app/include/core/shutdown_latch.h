@@ -51,6 +51,9 @@ public:
     static void lowerForTesting();
     // The watches alive (the waits that take part, among them).
     static std::size_t watchCountForTesting();
+    // Calls the hook on the waiting thread as each wait of the latch begins
+    // (wait_for(), sleep(), wait_for_holds()); an empty hook ends that.
+    static void setWaitHookForTesting(std::function<void()> hook);
 
     // Sleeps that long; false when the latch was raised before or meanwhile.
     static bool sleep(std::uint32_t ms);
@@ -96,12 +99,16 @@ public:
         watch* m_next = nullptr;
         watch* m_previous = nullptr;
     };
+
+private:
+    static void waitBegins();
 };
 
 template <typename Ready>
 shutdown_latch::wait_end shutdown_latch::wait_for(std::mutex& mutex, std::condition_variable& condition,
                                                   std::uint32_t ms, Ready ready)
 {
+    waitBegins();
     // Taking the mutex orders the wake after the waiter's look or its sleep.
     const watch cut([&mutex, &condition] {
         {

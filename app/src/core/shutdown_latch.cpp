@@ -25,6 +25,18 @@ shutdown_latch::watch* g_firstWatch = nullptr; // under watchMutex()
 std::size_t g_holds = 0;                       // under watchMutex()
 std::condition_variable g_holdsChanged;
 
+std::atomic<bool> g_waitHookSet{false};
+std::mutex& waitHookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::function<void()>& waitHook() // under waitHookMutex()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 void shutdown_latch::raise(const char* why)
@@ -58,6 +70,26 @@ std::size_t shutdown_latch::watchCountForTesting()
     return count;
 }
 
+void shutdown_latch::setWaitHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(waitHookMutex());
+    waitHook() = std::move(hook);
+    g_waitHookSet = static_cast<bool>(waitHook());
+}
+
+void shutdown_latch::waitBegins()
+{
+    if (!g_waitHookSet.load(std::memory_order_relaxed))
+        return;
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(waitHookMutex());
+        hook = waitHook();
+    }
+    if (hook)
+        hook();
+}
+
 bool shutdown_latch::sleep(std::uint32_t ms)
 {
     std::mutex mutex;
@@ -67,6 +99,7 @@ bool shutdown_latch::sleep(std::uint32_t ms)
 
 bool shutdown_latch::wait_for_holds(std::uint32_t ms)
 {
+    waitBegins();
     std::unique_lock<std::mutex> lock(watchMutex());
     if (g_holds != 0)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "shutdown_latch: the end waits for %zu hold(s)", g_holds);
