@@ -14,6 +14,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "support/scheduler_hold.h"
 #include "translator/TranslatorManager.h"
 
 #include <QDir>
@@ -71,9 +72,18 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
         // The EEPROM helper prints its lease as a debug message: that one
         // alone is allowed here.
         testsupport::QtMessages eepromMessages;
+        // The EEPROM's queue held: the reset stops at the EEPROM, after the
+        // store has gone. The end, which waits for the holds on the shutdown
+        // latch, would wait for it.
+        testsupport::SchedulerHold eepromHeld(*scheduler("DriverManagerScheduler"));
+        ASSERT_TRUE(eepromHeld.posted());
         tapPopupButton(tr.getBoolYesStr());
         EXPECT_TRUE(testsupport::waitUntil([] { return g_AllClicksDisabled == 1; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !fileThere(mainStore); }));
+        EXPECT_FALSE(core::shutdown_latch::wait_for_holds(0)) << "the reset under way holds no end back";
+        eepromHeld.release();
         EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
+        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(0));
         for (const QString& line : eepromMessages.lines())
             EXPECT_TRUE(line.startsWith("--MethodHelper::")) << line.toStdString();
         // The lines are shared: a fresh collection drops them.
