@@ -12,8 +12,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 using cellcomp::CellSystem;
 using cellcomp::kWaitMs;
@@ -66,6 +70,15 @@ struct UnitPhotometric
     std::vector<uint32_t> wavelengths;
     std::vector<SwaveBlank> blanks;
 };
+
+// A set of one processor.
+const cpu_set_t* onlyProcessor(int processor)
+{
+    static thread_local cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor < 0 ? 0 : processor, &set);
+    return &set;
+}
 
 } // namespace
 
@@ -329,7 +342,9 @@ TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
 // way, not only once the watchdog has ended the polling. The watchdog counts
 // the thread's passes, not time: the stop, asked for a few passes after the
 // start, gets in long before the 40th, while a mutex that the thread takes
-// back at once after each pass keeps it out until the watchdog fires.
+// back at once after each pass keeps it out until the watchdog fires. No
+// pass of the thread begins between the stop's asking, while a pass is under
+// way, and its getting in.
 TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
 {
     CellSystem sys("normal", 40);
@@ -349,8 +364,48 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
 
     bool closed = false;
     sys.proxy->isDetectlid(false, closed);
+    // The stop is asked for while a pass is under way: the pass goes on only
+    // once the stop waits for the cell. Every pass that begins after it while
+    // the operation still runs has overtaken the stop. The stop's thread and
+    // the cell thread share one processor, the stop's thread of the lowest
+    // priority: it runs only while the cell thread waits, so a mutex that
+    // lets the cell thread take it back at once lets it overtake every time.
+    std::atomic<int> phase{0}; // 1: for the next pass, 2: the stop asked for
+    std::atomic<int> overtaking{0};
+    std::atomic<int> processor{-1};
+    std::promise<void> passUnderWay;
+    cpu_set_t cellProcessors;
+    sys.cell->setPassHookForTesting([&] {
+        if (phase == 1) {
+            phase = 2;
+            ::pthread_getaffinity_np(::pthread_self(), sizeof cellProcessors, &cellProcessors);
+            processor = ::sched_getcpu();
+            ::pthread_setaffinity_np(::pthread_self(), sizeof(cpu_set_t), onlyProcessor(processor));
+            passUnderWay.set_value();
+            EXPECT_TRUE(testsupport::eventually([&] { return sys.cell->requestsWaitingForTesting() > 0; }));
+        } else if (phase == 2) {
+            if (sys.cell->cellState() == device::component::eCellStateSingleModeParamSet)
+                ++overtaking;
+            else
+                phase = 3;
+            ::pthread_setaffinity_np(::pthread_self(), sizeof cellProcessors, &cellProcessors);
+        }
+    });
+    phase = 1;
+    if (passUnderWay.get_future().wait_for(std::chrono::milliseconds(kWaitMs)) != std::future_status::ready) {
+        sys.cell->setPassHookForTesting(nullptr);
+        FAIL() << "no pass of the cell thread began";
+    }
     errorhandling::ErrInfo stopped;
-    sys.proxy->stop(stopped);
+    std::thread stopping([&] {
+        ::pthread_setaffinity_np(::pthread_self(), sizeof(cpu_set_t), onlyProcessor(processor));
+        const sched_param lowest{};
+        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &lowest);
+        sys.proxy->stop(stopped);
+    });
+    stopping.join();
+    sys.cell->setPassHookForTesting(nullptr);
+    EXPECT_EQ(overtaking.load(), 0) << "passes of the cell thread got in before the stop";
     errorhandling::ErrInfo ended;
     ASSERT_TRUE(outcome.get(ended, 0));
     EXPECT_EQ(ended.getGroup(), errorhandling::errUserAborted)

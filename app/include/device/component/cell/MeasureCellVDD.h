@@ -43,7 +43,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -230,6 +232,10 @@ public:
     // thread's run has returned.
     core::timerscheduler& timerSchedulerForTesting() { return m_timerScheduler; }
     bool cellThreadEndedForTesting() const { return m_cellThread.runResult() != -1; }
+    // Called by the cell thread as each of its passes begins, under the
+    // request mutex; and the threads waiting for that mutex now.
+    void setPassHookForTesting(std::function<void()> hook);
+    std::size_t requestsWaitingForTesting() { return m_requestMutex.waitingForTesting(); }
 
 private:
     template <typename T> class Accumulator;
@@ -277,6 +283,7 @@ private:
     std::unique_ptr<MeasureCellDelegate> m_delegate;
     core::future<bool> m_stopFuture;
     core::fair_recursive_mutex m_requestMutex;
+    std::function<void()> m_passHook; // under m_requestMutex
     core::thread m_cellThread;
     bool m_cellThreadStarted = false;
 

@@ -120,6 +120,8 @@ int32_t MeasureCellVDD::run()
         while (!m_waiter.wait(core::future<int>::kNoLimit)) {
         }
         std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
+        if (m_passHook)
+            m_passHook();
         data.stepError.clear();
         if (m_stopFuture.readyAndNotRead()) {
             bool value = false;
@@ -137,6 +139,12 @@ int32_t MeasureCellVDD::run()
         // A tick, or the data monitor collected a reply: look at once.
         stepWhileProgress(data, tick);
     }
+}
+
+void MeasureCellVDD::setPassHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
+    m_passHook = std::move(hook);
 }
 
 void MeasureCellVDD::stepWhileProgress(ThreadData& data, bool tick)
