@@ -25,6 +25,7 @@
 //   events, --log keeps the program's log in FILE)
 #include "CellSimulator.h"
 #include "program_run.h"
+#include "support/function_name.h"
 #include "support/screen_play.h"
 #include "support/screen_standin.h"
 
@@ -73,7 +74,6 @@
 
 #include <QCoreApplication>
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <pthread.h>
@@ -167,12 +167,7 @@ std::string sleepSite(bool* fromLatch = nullptr)
             std::strcmp(info.dli_sname, "pthread_cond_clockwait") == 0 ||
             std::strcmp(info.dli_sname, "pthread_cond_timedwait") == 0)
             continue;
-        int status = 0;
-        char* plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-        std::string name = status == 0 && plain != nullptr ? plain : info.dli_sname;
-        std::free(plain);
-        if (const auto paren = name.find('('); paren != std::string::npos)
-            name.resize(paren);
+        const std::string name = testsupport::functionName(info.dli_sname);
         // A pause of the shutdown latch is named by its caller.
         if (fromLatch != nullptr) {
             if (name.rfind("core::shutdown_latch::", 0) == 0) {

@@ -6,13 +6,12 @@
 // A plain sleep is no such wait.
 
 #include "core/shutdown_latch.h"
+#include "support/function_name.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,12 +68,7 @@ private:
             Dl_info info{};
             if (::dladdr(frames[i], &info) == 0 || info.dli_sname == nullptr)
                 continue;
-            int status = 0;
-            char* plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-            std::string name = status == 0 && plain != nullptr ? plain : info.dli_sname;
-            std::free(plain);
-            if (const auto paren = name.find('('); paren != std::string::npos)
-                name.resize(paren);
+            const std::string name = functionName(info.dli_sname);
             if (name.rfind("core::shutdown_latch::", 0) == 0) {
                 inLatch = true;
                 continue;
