@@ -18,7 +18,10 @@
 #include "support/logcapture.h"
 
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -48,6 +51,11 @@ const SeriesRow kSeriesRows[] = {
     {"MiddleLost", Astray::MiddleLost},      {"LastLost", Astray::LastLost},
     {"MiddleLate", Astray::MiddleLate},      {"TwoInOneRead", Astray::TwoInOneRead},
 };
+
+void PrintTo(const SeriesRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 std::string seriesRowName(const ::testing::TestParamInfo<SeriesRow>& info)
 {
@@ -122,6 +130,13 @@ std::string describe(const SeriesRead& read)
     if (!read.wavelengths.empty())
         text += " from " + std::to_string(read.wavelengths.front()) + " to " +
                 std::to_string(read.wavelengths.back());
+    // A short series in full: its wavelengths and values.
+    if (!read.values.empty() && read.values.size() <= 8) {
+        text += ":";
+        for (std::size_t i = 0; i < read.values.size(); ++i)
+            text += " " + (i < read.wavelengths.size() ? std::to_string(read.wavelengths[i]) + "=" : "") +
+                    read.values[i];
+    }
     return text;
 }
 
