@@ -129,6 +129,12 @@ TEST(CellSimulator, LosesOrHoldsExactlyOneReplyOrFrame)
         ASSERT_TRUE(line.send("RSBL", {wl}));
     EXPECT_EQ(summary(line.frames(3)), (Lines{"RSBL 1/1 <4990", "RSBL 1/1 <5010", "RSBL 1/1 <5000"}));
 
+    ASSERT_TRUE(rig.control("spoil=RSBL:5000"));
+    ASSERT_TRUE(line.send("RSBL", {"5000"}));
+    const auto spoilt = line.frames(1);
+    ASSERT_EQ(spoilt.size(), 1u);
+    EXPECT_EQ(spoilt[0].first.payload, "<5000,x>");
+
     ASSERT_TRUE(rig.control("late=RSBL:5000"));
     ASSERT_TRUE(line.send("RSBL", {"5000"}));
     ASSERT_TRUE(line.send("RSCT"));

@@ -259,6 +259,23 @@ TEST(ServiceDiagnosis, FailuresAndMessagesEndTheRun)
         EXPECT_EQ(rig.run.jobs.plugin.reached(end.id, job::eJobStateTerminatePending), message == kStop);
     }
 
+    // A baseline gain that is no number is none: the plan fails as without
+    // the table, nothing measured.
+    {
+        ScreenStandIn screen(rig.jobs());
+        const std::size_t turns = rig.cellCommands("GTWL").size();
+        ASSERT_TRUE(rig.cellControl("spoil=RSBL:5010"));
+        const Finished end =
+            runToEnd(rig, diagnosisMethod(scanRecord("500.0", "502.0", eDiagFilterPos_3, eDiagGainDetect_auto)),
+                     1, screen);
+        ASSERT_TRUE(end.removed);
+        EXPECT_NE(end.status, "0");
+        ASSERT_FALSE(popups().empty());
+        EXPECT_EQ(popups().back(), (std::pair<std::uint32_t, std::uint16_t>(40u, 146u)));
+        EXPECT_EQ(countOf(screen, "signalDiagResults"), 0u);
+        EXPECT_EQ(rig.cellCommands("GTWL").size(), turns);
+    }
+
     // A cell gone silent fails the run with its popup (the cell's watchdog
     // gives the turn up after 2 s).
     rig.cell.cell->setWatchdogLimitForTesting(10);

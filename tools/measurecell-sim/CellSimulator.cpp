@@ -170,6 +170,17 @@ unsigned CellSimulator::faultedFrame(std::size_t count)
     return no;
 }
 
+std::string CellSimulator::spoilt(const std::string& payload) const
+{
+    if (m_striking != LineFault::Kind::Spoil)
+        return payload;
+    const std::string::size_type close = payload.rfind('>');
+    const std::string::size_type from = payload.find_last_of(",<", close);
+    if (close == std::string::npos || from == std::string::npos)
+        return payload;
+    return payload.substr(0, from + 1) + "x" + payload.substr(close);
+}
+
 void CellSimulator::send(Output out, bool faulted)
 {
     if (faulted && m_striking == LineFault::Kind::Late)
@@ -180,12 +191,13 @@ void CellSimulator::send(Output out, bool faulted)
 
 void CellSimulator::frame(const std::string& code, const std::string& payload, int64_t due, bool work)
 {
-    std::string bytes = device::cellframe::buildReply(code, 1, 1, payload);
+    const bool faulted = faultedFrame(1) != 0;
+    std::string bytes = device::cellframe::buildReply(code, 1, 1, faulted ? spoilt(payload) : payload);
     if (bytes.empty())
         return;
     if (m_mode == FailureMode::GarbledCrc)
         bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-    send({due, std::move(bytes), work}, faultedFrame(1) != 0);
+    send({due, std::move(bytes), work}, faulted);
 }
 
 void CellSimulator::queue(Output out)
@@ -226,14 +238,15 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
         sent = count / 2;
     const unsigned faulted = faultedFrame(count);
     for (std::size_t i = 0; i < sent; ++i) {
+        const bool hit = faulted == UINT_MAX || faulted == i + 1;
         std::string bytes = device::cellframe::buildReply(code, static_cast<uint16_t>(count),
-                                                          static_cast<uint16_t>(i + 1), payloads[i]);
+                                                          static_cast<uint16_t>(i + 1),
+                                                          hit ? spoilt(payloads[i]) : payloads[i]);
         if (bytes.empty())
             continue;
         if (m_mode == FailureMode::GarbledCrc)
             bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-        send({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work},
-             faulted == UINT_MAX || faulted == i + 1);
+        send({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work}, hit);
     }
 }
 

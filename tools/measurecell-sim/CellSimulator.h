@@ -59,8 +59,9 @@ bool parseFailureMode(const std::string& name, FailureMode& mode);
 const char* failureModeName(FailureMode mode);
 
 // One reply, or one frame of a streamed answer, that goes astray once: lost
-// on the line, or held until the cell receives its next command and sent
-// then, ahead of (and with) that command's answer.
+// on the line, held until the cell receives its next command and sent then,
+// ahead of (and with) that command's answer, or sent with its last value
+// spoilt (text that is no number).
 struct LineFault
 {
     enum class Kind
@@ -68,6 +69,7 @@ struct LineFault
         None,
         Lose,
         Late,
+        Spoil,
     };
     enum class Frame
     {
@@ -168,6 +170,8 @@ private:
     unsigned faultedFrame(std::size_t count);
     // A frame the cell built: queued, lost or held by the line fault.
     void send(Output out, bool faulted);
+    // The payload of a frame the line fault spoils: its last value no number.
+    std::string spoilt(const std::string& payload) const;
     void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first,
                 bool work = true);
     bool operationRunning(int64_t now) const;

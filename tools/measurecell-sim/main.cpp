@@ -9,7 +9,7 @@
 //                   [--edition uv|vis]
 //                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
-//                   [--lose FAULT] [--late FAULT]
+//                   [--lose FAULT] [--late FAULT] [--spoil FAULT]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
 // one "key=value" per line, several at once in one write; the file is taken
@@ -30,6 +30,7 @@
 //                         the frame: its number (1 the first; CDKC's end word is
 //                         3), first, middle ((count + 1) / 2) or last; without
 //                         @ the whole answer. A later key replaces an armed one.
+//   spoil=<FAULT>         that answer comes with its last value replaced by "x"
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
@@ -140,16 +141,18 @@ struct Options
     uint32_t seed = 1;
 };
 
-// "lose" or "late" with its FAULT text (empty disarms); false for another key or a bad text.
+// "lose", "late" or "spoil" with its FAULT text (empty disarms); false for
+// another key or a bad text.
 bool parseFault(const std::string& key, const std::string& value, cellsim::LineFault& fault)
 {
-    if (key != "lose" && key != "late")
+    using Kind = cellsim::LineFault::Kind;
+    if (key != "lose" && key != "late" && key != "spoil")
         return false;
     cellsim::LineFault parsed;
     if (!value.empty()) {
         if (!cellsim::parseLineFault(value, parsed))
             return false;
-        parsed.kind = key == "lose" ? cellsim::LineFault::Kind::Lose : cellsim::LineFault::Kind::Late;
+        parsed.kind = key == "lose" ? Kind::Lose : key == "late" ? Kind::Late : Kind::Spoil;
     }
     fault = parsed;
     return true;
@@ -162,18 +165,19 @@ void printUsage(std::FILE* to)
             "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
             "                       [--mode "
             "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
-            "                       [--lose FAULT] [--late FAULT]\n"
+            "                       [--lose FAULT] [--late FAULT] [--spoil FAULT]\n"
             "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"
             "  one key=value per line (the source lists them), among them:\n"
             "    pace=<ms>     between the packages of a streamed answer (20; 0: all in one write)\n"
             "    lose=FAULT    the next answer FAULT names is lost on the line, once\n"
             "    late=FAULT    it is held until the cell's next command and sent then, ahead of\n"
             "                  that command's answer in the same write; lose= or late= disarms\n"
+            "    spoil=FAULT   it comes with its last value replaced by \"x\" (no number)\n"
             "  FAULT is <CODE>[:<first parameter>][@<frame>]: the command answered, its first\n"
             "  parameter as sent (RSBL:5000 is the baseline at 500.0 nm) and, of a streamed answer,\n"
             "  the frame: its number (1 the first; CDKC@3 is CDKC's end word), first, middle\n"
             "  ((count + 1) / 2) or last; without @ the whole answer. E.g. lose=CDKC@1,\n"
-            "  late=RSBL:5000, lose=CSBL@last. --lose and --late arm one at start.\n");
+            "  late=RSBL:5000, lose=CSBL@last. --lose, --late and --spoil arm one at start.\n");
 }
 
 // False with the exit code when the simulator is to end at once: 0 after
@@ -315,7 +319,7 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
             cell.setInitFails(value == "fail");
         else if (key == "hold" && (value == "0" || value == "1"))
             cell.setHold(value == "1", nowMs());
-        else if (key == "lose" || key == "late") {
+        else if (key == "lose" || key == "late" || key == "spoil") {
             cellsim::LineFault fault;
             if (parseFault(key, value, fault))
                 cell.setLineFault(fault);
