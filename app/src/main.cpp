@@ -3,20 +3,14 @@
 // system down (the jobs first, then the rest in reverse order) and ends with
 // "sync" and a power-off or reboot.
 #include "core/datetime.h"
-#include "core/decfloat.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "core/platform.h"
-#include "core/thread.h"
 #include "coreex/CServiceHandler.h"
-#include "result/LocalTimeStamps.h"
-#include "setup/ProjectServiceHandler.h"
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "setup/StartupHelpers.h"
-#include "setup/StartupWarmUp.h"
-#include "setup/StaticRegistration.h"
 #include "setup/SystemRun.h"
 #include "setup/TerminationSignals.h"
 #include "translator/ThaiWordBreaks.h"
@@ -80,9 +74,6 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(qtMessageHandler);
 
     const std::string applicationName = kApplicationName;
-    coreex::CServiceHandler serviceHandler;
-
-    result::setLocalTimeStamps(1);
 
     const core::io::path_spec logFolder(core::platform::dataPath("logs/"));
     logFolder.create_directory();
@@ -100,13 +91,10 @@ int main(int argc, char* argv[])
     logger->shutdown(false); // the banner reaches the file, so the crash line has a file to go to
     setCrashLogFile(logger->currentLogFile());
 
-    decfloat_context::setDefaultNoNegativeZero(true);
-
     core::datetime startTime;
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "%s", startTime.toString());
 
-    core::thread::initialize(1);
-    core::datetime::setDefaultLocal(true);
+    setup::prepareProcess();
 
     bool databaseFoldersCreated = false;
     readCommandLine(argc, argv, databaseFoldersCreated);
@@ -125,24 +113,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-    auto warmUp = std::make_unique<setup::StartupWarmUp>();
     auto terminationWatch = std::make_unique<setup::TerminationSignals>();
 
-    std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
-
-    setup::prepareDataRoot(databaseFoldersCreated);
-
-    g_ApplicationMode = kApplicationModeStart;
-
-    // Link anchor: the handler registrations made before main are part of
-    // the program.
-    [[maybe_unused]] const bool handlersRegistered = setup::staticRegistrationDone();
-
-    const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler),
-                                                   [] { QGuiApplication::exec(); });
-
-    warmUp.reset();
-    setup::finishDatabaseRun(databaseFoldersCreated);
+    const bool started = setup::runProgram(databaseFoldersCreated, [] { QGuiApplication::exec(); });
 
     const int exitStatus = started ? g_ExitCode : kExitCodeStartFailed;
     if (alwaysOn())

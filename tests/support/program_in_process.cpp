@@ -1,16 +1,7 @@
 #include "support/program_in_process.h"
 
 #include "context/home/HomeContext.h"
-#include "core/datetime.h"
-#include "core/decfloat.h"
-#include "core/thread.h"
-#include "coreex/CServiceHandler.h"
 #include "hmi/ContextManager.h"
-#include "result/LocalTimeStamps.h"
-#include "setup/ProjectServiceHandler.h"
-#include "setup/RunMode.h"
-#include "setup/StartupFiles.h"
-#include "setup/StaticRegistration.h"
 #include "setup/SystemInfo.h"
 #include "setup/SystemRun.h"
 #include "support/gui_wait.h"
@@ -52,18 +43,8 @@ bool runProgramInProcess(const std::function<void(const ProgramWindow&)>& run)
     static std::atomic<bool> ran{false};
     if (ran.exchange(true))
         return false;
-    result::setLocalTimeStamps(1);
-    decfloat_context::setDefaultNoNegativeZero(true);
-    core::thread::initialize(1);
-    core::datetime::setDefaultLocal(true);
-    bool databaseFoldersCreated = false;
-    setup::prepareDataRoot(databaseFoldersCreated);
-    g_ApplicationMode = kApplicationModeStart;
-    [[maybe_unused]] const bool handlersRegistered = setup::staticRegistrationDone();
-
-    coreex::CServiceHandler serviceHandler;
-    return setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler),
-                                     [&] { run(shownProgram()); });
+    setup::prepareProcess();
+    return setup::runProgram(false, [&] { run(shownProgram()); });
 }
 
 std::string passWarmUp(const std::function<bool(const std::string&)>& controlCell)

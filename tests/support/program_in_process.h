@@ -22,12 +22,11 @@ struct ProgramWindow
     hmi::ContextManager* screens = nullptr;
 };
 
-// Prepares the process as the entry does (local time stamps, decimals
-// without a negative zero, the thread registry, local dates, the data root,
-// the start mode), starts the component system with the program's service
-// handler and, once it started, calls `run` in place of the event loop with
-// the window and its screens (both null when the user interface did not
-// come up); then shuts the system down in order. False when the system did
+// Runs the program's own start (setup::prepareProcess and setup::runProgram,
+// as the entry does) with no command line and, once the system started,
+// calls `run` in place of the event loop with the window and its screens
+// (both null when the user interface did not come up); then the program
+// shuts the system down in order. False when the system did
 // not start, or when this process made a run before: the program's state is
 // the process's, so a process starts it once.
 bool runProgramInProcess(const std::function<void(const ProgramWindow&)>& run);

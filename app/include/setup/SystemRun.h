@@ -1,5 +1,6 @@
 #pragma once
-// One run of the component system, as the program entry makes it.
+// One run of the component system, as the program entry makes it, and the
+// program's start around it, which the entry and an in-process run share.
 
 #include <functional>
 
@@ -20,5 +21,18 @@ namespace setup {
 // the start succeeded.
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop);
+
+// Readies the process before the program reads its command line: the
+// results' local time stamps, decimals without a negative zero, the thread
+// registry, local dates.
+void prepareProcess();
+
+// The program's run once its GUI application exists: the first frame's
+// warm-up, the data root (databaseFoldersCreated: the command line's
+// creation run made the database folders; the data root's check may make
+// them too), the start mode, the component system with the program's service
+// handler, `eventLoop` in place of the event loop, and after it the end of a
+// database-creation run. True when the system started.
+bool runProgram(bool databaseFoldersCreated, const std::function<void()>& eventLoop);
 
 } // namespace setup

@@ -1,11 +1,23 @@
 #include "setup/SystemRun.h"
 
+#include "core/datetime.h"
+#include "core/decfloat.h"
 #include "core/left_running.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
+#include "core/thread.h"
 #include "coreex/CServiceHandler.h"
 #include "coreex/CServiceHandlerImpl.h"
+#include "result/LocalTimeStamps.h"
+#include "setup/ProjectServiceHandler.h"
+#include "setup/RunMode.h"
+#include "setup/StartupFiles.h"
+#include "setup/StartupWarmUp.h"
+#include "setup/StaticRegistration.h"
 #include "setup/component/SetupDelegatePlugin.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace setup {
 
@@ -47,6 +59,36 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
         delete implementation;
     else
         systemrun_detail::g_kept = implementation;
+    return started;
+}
+
+void prepareProcess()
+{
+    result::setLocalTimeStamps(1);
+    decfloat_context::setDefaultNoNegativeZero(true);
+    core::thread::initialize(1);
+    core::datetime::setDefaultLocal(true);
+}
+
+bool runProgram(bool databaseFoldersCreated, const std::function<void()>& eventLoop)
+{
+    auto warmUp = std::make_unique<StartupWarmUp>();
+    std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
+
+    prepareDataRoot(databaseFoldersCreated);
+
+    g_ApplicationMode = kApplicationModeStart;
+
+    // Link anchor: the handler registrations made before main are part of
+    // the program.
+    [[maybe_unused]] const bool handlersRegistered = staticRegistrationDone();
+
+    // For the process: a job the shutdown gave up on may still reach it.
+    static coreex::CServiceHandler serviceHandler;
+    const bool started = runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler), eventLoop);
+
+    warmUp.reset();
+    finishDatabaseRun(databaseFoldersCreated);
     return started;
 }
 
