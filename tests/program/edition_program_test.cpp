@@ -110,22 +110,31 @@ void makeOlder(const std::string& store)
     ASSERT_TRUE(db.setDbVersion("3"));
 }
 
-class EditionProgram : public ::testing::TestWithParam<Edition>
+// The tests read and write the stored methods' steps.
+template <typename Param> class StoredSteps : public ::testing::TestWithParam<Param>
 {
 protected:
     static void SetUpTestSuite() { method::registerStepClasses(); }
+};
+
+// A first start on the edition's devices: the store made for it.
+void firstStart(const testsupport::HostRoots& roots, const Edition& edition)
+{
+    GuiRun first(roots, {}, simulatorsOf(edition));
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(first.waitForOutput(kReady)) << first.output();
+    ASSERT_EQ(first.terminate(), 101) << first.output();
+}
+
+class EditionProgram : public StoredSteps<Edition>
+{
 };
 
 TEST_P(EditionProgram, AStoreOfTheOlderVersionIsConvertedAndTheStartRunsOnToTheHomeScreen)
 {
     const Edition& edition = GetParam();
     testsupport::HostRoots roots;
-    {
-        GuiRun first(roots, {}, simulatorsOf(edition));
-        ASSERT_TRUE(first.started());
-        ASSERT_TRUE(first.waitForOutput(kReady)) << first.output();
-        ASSERT_EQ(first.terminate(), 101) << first.output();
-    }
+    ASSERT_NO_FATAL_FAILURE(firstStart(roots, edition));
     EXPECT_EQ(storedEdition(mainStore(roots)), edition.type) << "the edition's factory database";
     ASSERT_NO_FATAL_FAILURE(makeOlder(mainStore(roots)));
     ASSERT_EQ(adjustmentForm(mainStore(roots), "Y01"), method::MF_AdjustmentOld::kTypeId);
@@ -235,10 +244,8 @@ void PrintTo(const ErasedChipCase& c, std::ostream* out)
     *out << c.edition.name << (c.olderStore ? ", older store" : ", fresh root");
 }
 
-class ErasedChipStart : public ::testing::TestWithParam<ErasedChipCase>
+class ErasedChipStart : public StoredSteps<ErasedChipCase>
 {
-protected:
-    static void SetUpTestSuite() { method::registerStepClasses(); }
 };
 
 TEST_P(ErasedChipStart, ShowsTheEepromsPopupAndLosesNothingOfTheStore)
@@ -250,12 +257,7 @@ TEST_P(ErasedChipStart, ShowsTheEepromsPopupAndLosesNothingOfTheStore)
         EXPECT_EQ(storedVersion(mainStore(roots)), "4");
         return;
     }
-    {
-        GuiRun first(roots, {}, simulatorsOf(c.edition));
-        ASSERT_TRUE(first.started());
-        ASSERT_TRUE(first.waitForOutput(kReady)) << first.output();
-        ASSERT_EQ(first.terminate(), 101) << first.output();
-    }
+    ASSERT_NO_FATAL_FAILURE(firstStart(roots, c.edition));
     ASSERT_NO_FATAL_FAILURE(makeOlder(mainStore(roots)));
     const std::map<std::string, std::string> older = storedRows(mainStore(roots));
     const std::map<std::string, std::string> results = adjustmentResults(mainStore(roots));
