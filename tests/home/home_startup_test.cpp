@@ -154,6 +154,7 @@ protected:
         // connects only while it is down.
         core::shutdown_latch::lowerForTesting();
         eeprom = eepromKind();
+        edition = editionName();
         EepromRig::SetUp();
         ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
             new objectstorage::objectstorageapp_sqlite(dir.file("database.sqlite"), 1)));
@@ -165,7 +166,7 @@ protected:
         addDefault<resource::LatestMethodsIdRecord_AddSession>();
         storeInitializationMethods();
 
-        cell = std::make_unique<cellcomp::CellSystem>();
+        cell = std::make_unique<cellcomp::CellSystem>("normal", 100, edition);
         ASSERT_TRUE(cell->connected());
         cell->service->releaseSession(cell->session);
         g_InstrumentType.restoreForTesting({});
@@ -228,6 +229,8 @@ protected:
 
     // The EEPROM chip the simulator starts with.
     virtual std::string eepromKind() const { return "identity"; }
+    // The edition of the simulated cell and of the EEPROM's record.
+    virtual std::string editionName() const { return "uv"; }
 
     // The stored initialisation methods run as real jobs, their steps on the
     // simulated cell (before start()).
@@ -795,10 +798,17 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
         kWaitMs));
 }
 
-TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLid)
+// The VIS instrument, whose tungsten lamp the lamp watch switches.
+class HomeStartUpVis : public HomeStartUp
+{
+protected:
+    std::string editionName() const override { return "vis"; }
+};
+
+TEST_F(HomeStartUpVis, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLid)
 {
     ASSERT_NO_FATAL_FAILURE(reachHome());
-    g_InstrumentType.set(1); // the VIS instrument's tungsten lamp
+    ASSERT_EQ(g_InstrumentType.type(), 1) << "the start took the VIS edition";
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     ASSERT_NE(saver, nullptr);
     const auto watchEnds = [&] {

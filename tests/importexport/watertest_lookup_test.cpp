@@ -9,6 +9,7 @@
 #include "setup/InstrumentEdition.h"
 #include "setup/StartupHelpers.h"
 #include "support/testsupport.h"
+#include "support/edition.h"
 
 #include <QByteArray>
 
@@ -61,15 +62,8 @@ using Ranges = WatertestMethodLookup::RangeMap;
 class WatertestLookup : public ::testing::Test
 {
 protected:
-    void TearDown() override { setInstrumentType(0); }
+    testsupport::EditionFor edition;
 
-    static void setInstrumentType(std::uint32_t type)
-    {
-        if (type == 0)
-            g_InstrumentType.restoreForTesting({});
-        else
-            g_InstrumentType.set(static_cast<std::int32_t>(type));
-    }
     std::string mainFile(const std::string& name, const std::vector<Kit>& kits)
     {
         return write(main, name, document(kits));
@@ -111,7 +105,7 @@ TEST_F(WatertestLookup, DevicesDecideForWhichEditionARecordCounts)
           Case{"", false, false, true}}) {
         mainFile("TK1.xml", {{c.devices, "10001", "910001", "0.1", "4.0"}});
         for (const auto& [type, expected] : {std::pair{1u, c.vis}, {2u, c.uv}, {0u, c.undefined}}) {
-            setInstrumentType(type);
+            edition.set(type);
             EXPECT_EQ(find("10001").size(), expected ? 1 : 0)
                 << "devices '" << c.devices << "' type " << type;
         }
@@ -189,10 +183,10 @@ TEST_F(WatertestLookup, OnlyTheFirstDifferentiationFileIsProbed)
     EXPECT_TRUE(listed);
     EXPECT_EQ(find("10009").size(), 1);
     EXPECT_FALSE(listed);
-    setInstrumentType(2);
+    edition.set(2);
     find("10008");
     EXPECT_FALSE(listed);
-    setInstrumentType(1);
+    edition.set(1);
     find("10008");
     EXPECT_TRUE(listed);
 }
@@ -242,7 +236,7 @@ TEST_F(WatertestLookup, OversizedFileIsSkipped)
 TEST_F(WatertestLookup, TheKitSetCheckTakesOnlyKitsWithMeasuringRanges)
 {
     using Set = importexport::WatertestMethodSet;
-    setInstrumentType(2);
+    edition.set(2);
     const std::string differentiation = write(diff, "TK1_diff.xml", document({}));
     const Kit iron{"C", "10001", "910001", "0.1", "4.0"};
     const struct
@@ -271,7 +265,7 @@ TEST_F(WatertestLookup, TheKitSetCheckTakesOnlyKitsWithMeasuringRanges)
 TEST_F(WatertestLookup, FirstStartCopiesTheSyntheticKits)
 {
     copyWatertestMethods();
-    setInstrumentType(1);
+    edition.set(1);
     // The nitrate test is one entry over three path lengths: named by its
     // first range.
     EXPECT_EQ(find("10002").keys(), QStringList{"0.5 - 25.0 mg/l NO_3-N"});
@@ -283,7 +277,7 @@ TEST_F(WatertestLookup, FirstStartCopiesTheSyntheticKits)
     EXPECT_TRUE(listed);
     EXPECT_EQ(find("10003").size(), 1) << "VIS kit";
     EXPECT_TRUE(find("10004").isEmpty()) << "UV kit";
-    setInstrumentType(2);
+    edition.set(2);
     EXPECT_TRUE(find("10003").isEmpty());
     EXPECT_EQ(find("910004", false).values(), QStringList{"10004"});
     EXPECT_EQ(find("10001").keys(), QStringList{"0.05 - 4.00 mg/l Fe"});

@@ -23,6 +23,7 @@
 #include "setup/SystemInfo.h"
 #include "support/pulled_stick.h"
 #include "xmldb_fixture.h"
+#include "support/edition.h"
 
 #include <pugixml.hpp>
 
@@ -144,12 +145,11 @@ protected:
         setup::SystemInfo::instance()->setRootPath(stick.substr(0, stick.size() - 1));
         fs::create_directories(roots.dataRoot() + "kovadirect");
         fs::create_directories(roots.dataRoot() + "favorites");
-        setEdition(2);
+        edition.set(2);
     }
     void TearDown() override
     {
         setup::SystemInfo::instance()->setRootPath("");
-        setEdition(0);
         method::MFFactory::destroyInstance();
         XmldbStoreFixture::TearDown();
     }
@@ -159,13 +159,7 @@ protected:
         resource::ResourceHandlerManager::registerHandler(new resource::MethodResourceHandler);
     }
 
-    static void setEdition(std::uint32_t edition)
-    {
-        if (edition == 0)
-            g_InstrumentType.restoreForTesting({});
-        else
-            g_InstrumentType.set(static_cast<std::int32_t>(edition));
-    }
+    testsupport::EditionFor edition;
 
     bool store(const MethodSpec& spec)
     {
@@ -254,7 +248,7 @@ protected:
 
 TEST_F(XmldbMethodFiles, AMethodOnTheStickLandsInItsTypeFolderAndImportsBackEqual)
 {
-    setEdition(1);
+    edition.set(1);
     ASSERT_TRUE(store({"P01"}));
     const std::string original = storedBytes("P01");
     const core::datetime before(true);
@@ -513,7 +507,7 @@ TEST_F(XmldbMethodFiles, LinksOnTheStickAreNeitherWrittenRemovedNorRead)
 
 TEST_F(XmldbMethodFiles, VisEditionCheck)
 {
-    setEdition(1); // a VIS instrument: its range is 330.0 to 1100.0 nm
+    edition.set(1); // a VIS instrument: its range is 330.0 to 1100.0 nm
     struct Case
     {
         MethodSpec spec;
@@ -554,14 +548,14 @@ TEST_F(XmldbMethodFiles, VisEditionCheck)
 
     // A refusal stores nothing; the UV edition takes the colour scale.
     writeDocument(path, {{"405", "c", eAnalysisTypeid_AnalysisType_Color, "", "400.0", eColorScale_saca254}});
-    setEdition(1);
+    edition.set(1);
     ImportResult result;
     result.added = 7;
     importExport.importMethodFile(result, path);
     EXPECT_EQ(result.state, 1);
     EXPECT_EQ(result.added, 7);
     EXPECT_TRUE(storedIds().empty());
-    setEdition(2);
+    edition.set(2);
     importExport.importMethodFile(result, path);
     EXPECT_EQ(result.state, 0);
     EXPECT_EQ(storedIds(), std::set<std::string>{"405"});
@@ -670,7 +664,7 @@ TEST_F(XmldbPcImport, RefusedDocumentsLeaveStoreAndFavouritesAsTheyWere)
         {"app-version 4", "VIS", [](pugi::xml_node root) { root.attribute("app-version") = "4"; },
          ImportResult::kVersion, false},
     };
-    setEdition(1);
+    edition.set(1);
     const std::string favouritesBefore = testsupport::readFile(favoritesFile);
     const std::string storedBefore = storedBytes("101");
     for (const Case& c : cases) {
@@ -695,10 +689,10 @@ TEST_F(XmldbPcImport, RefusedDocumentsLeaveStoreAndFavouritesAsTheyWere)
 
     // The UV edition takes the UV document; so does VIS a document without
     // an edition.
-    setEdition(2);
+    edition.set(2);
     writeDocument(exchange, {{"102", "Nitrite"}}, "UV");
     EXPECT_EQ(importExport.importKovaDirectAllMethods().state, 0);
-    setEdition(1);
+    edition.set(1);
     writeDocument(exchange, {{"103", "Sulfate"}}, "");
     EXPECT_EQ(importExport.importKovaDirectAllMethods().state, 0);
     EXPECT_EQ(storedIds(), (std::set<std::string>{"101", "102", "103"}));

@@ -15,6 +15,7 @@
 #include "support/qmlrig.h"
 #include "support/scheduler_hold.h"
 #include "support/testsupport.h"
+#include "support/edition.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -146,7 +147,7 @@ TEST_F(ControlPanel, TheEditionFollowsTheEngineerFile)
     EXPECT_EQ(panel.getInstrumentType(), 1);
 
     QSignalSpy changed(&panel, &context::ControlContext::instrumentTypeChanged);
-    g_InstrumentType.set(2);
+    const testsupport::EditionFor uv(2);
     panel.setInstrumentType(1);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(g_InstrumentType.type(), 1);

@@ -8,6 +8,7 @@
 #include "support/latch_waits.h"
 #include "support/testsupport.h"
 #include "support/titled_method.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ std::vector<int> percents(const ScreenStandIn& screen)
 
 TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
 {
-    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
+    testsupport::EditionFor edition;
     const struct
     {
         const char* name;
@@ -153,7 +154,7 @@ TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
     method::MF_Service_Diagnosis step;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_InstrumentType.set(c.instrument);
+        edition.set(c.instrument);
         step.getRecord() = c.record;
         ASSERT_TRUE(step.plan(nullptr));
         EXPECT_EQ(texts(step.wavelengths()), c.wavelengths);
@@ -161,7 +162,6 @@ TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
         EXPECT_EQ(step.filterPositions(), c.filters);
         EXPECT_EQ(step.gains(), c.gains);
     }
-    g_InstrumentType.restoreForTesting(edition);
 
     // A scan whose gains the step chooses needs the cell's baseline gains.
     step.getRecord() = scanRecord("500.0", "502.0", eDiagFilterPos_3, eDiagGainDetect_auto);

@@ -25,6 +25,7 @@
 #include "setup/SystemInfo.h"
 #include "support/job_run_rig.h"
 #include "support/simulator.h"
+#include "support/edition.h"
 
 #include <QCoreApplication>
 
@@ -84,7 +85,7 @@ public:
     explicit StepRig(const std::string& cellMode = "normal", const std::string& edition = "uv")
         : cell(cellMode, 100, edition)
     {
-        g_InstrumentType.set(edition == "uv" ? 2 : 1);
+        namedEdition.set(edition == "uv" ? 2 : 1);
         method::registerStepClasses();
         // The jobs lease the cell; the test keeps its proxy for direct looks.
         if (cell.session.isActive())
@@ -178,6 +179,7 @@ public:
         QCoreApplication::instance() == nullptr ? std::make_unique<QCoreApplication>(argc, nullptr) : nullptr;
     jobtest::JobRunRig run; // first: its store clears the resource handlers
     cellcomp::CellSystem cell;
+    testsupport::EditionFor namedEdition;
     RecordingReactions reactions;
     testsupport::Simulator readerSimulator{cell.rig.roots(), "sim-barcode", "ttyBarcode"};
     bool readerLinked = readerSimulator.linked();

@@ -10,7 +10,7 @@
 #include "methods/steps/MF_Color.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
-#include "support/edition.h"
+#include "support/started_edition.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
@@ -513,7 +513,8 @@ QStringList colourListTexts(QObject* page, const QString& label)
 TEST_F(ParametersPages, TheColourListsFollowTheInstrumentAndTheScale)
 {
     const UVTranslator& tr = UVTranslator::current();
-    const testsupport::EditionFor vis(1);
+    testsupport::StartedEdition vis;
+    ASSERT_NO_FATAL_FAILURE(vis.start(*this, "vis"));
     ColorParametersContext* screen = openColour(navigator(), *rig, page, "410");
     ASSERT_TRUE(screen->hasMethod());
     ASSERT_NE(page, nullptr);

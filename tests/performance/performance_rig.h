@@ -13,6 +13,7 @@
 #include "lists/lists_rig.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "support/started_edition.h"
 
 #include <QDir>
 
@@ -34,14 +35,16 @@ protected:
         for (const auto& m : importexport::serviceMethods())
             addMethod(*m);
         ASSERT_TRUE(createDefaultListFile());
-        g_InstrumentType.set(2);
+        ASSERT_NO_FATAL_FAILURE(edition.start(*this, "uv"));
     }
     void TearDown() override
     {
         g_isInitFailed = false;
-        g_InstrumentType.set(1);
+        edition.stop();
         ListsPages::TearDown();
     }
+
+    testsupport::StartedEdition edition;
 
     static PerformanceTestXml listFile()
     {

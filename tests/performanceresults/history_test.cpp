@@ -231,8 +231,7 @@ std::vector<QQuickItem*> labelCells(QQuickItem* item, const QString& label)
 TEST_F(PerformanceResultsPages, AStoredResultsLongLabelTakesTwoLinesAtAReadableSize)
 {
     using translator::TranslatorBase;
-    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
-    g_InstrumentType.set(2);
+    ASSERT_EQ(g_InstrumentType.type(), 2) << "the rig's start took the UV edition";
     liststest::StoredResult flatness{minutesBefore(0), 11, "", "Method 1101", "", 0, "PASS"};
     flatness.more = [](result::ResultRack& rack) {
         printouttest::SlotWriter(rack, "S1")
@@ -278,7 +277,6 @@ TEST_F(PerformanceResultsPages, AStoredResultsLongLabelTakesTwoLinesAtAReadableS
         testsupport::settle();
     }
     EXPECT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false));
-    g_InstrumentType.restoreForTesting(edition);
 }
 
 // The history fills its frame, and a drag on the room below its last whole

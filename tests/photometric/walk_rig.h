@@ -12,6 +12,7 @@
 #include "methods/MFStepClasses.h"
 #include "support/cell_parts.h"
 #include "support/job_run_rig.h"
+#include "support/started_edition.h"
 
 #include <optional>
 
@@ -24,9 +25,9 @@ protected:
     {
         PhotometricRig::SetUp();
         method::registerStepClasses();
-        g_InstrumentType.set(2);
         JobSamsara::instance().resetForTesting();
-        cell.start(*this);
+        ASSERT_NO_FATAL_FAILURE(cell.start(*this));
+        ASSERT_NO_FATAL_FAILURE(edition.start(*this, cell.edition));
         ASSERT_TRUE(cell.control("position=1\nlid=1"));
         services.emplace(serviceProxy);
         project.setJobServiceProxy(services->jobs.proxy);
@@ -45,6 +46,7 @@ protected:
             testsupport::settle();
         }
         services.reset();
+        edition.stop();
         PhotometricRig::TearDown();
         cell.stop();
         JobSamsara::instance().resetForTesting();
@@ -81,6 +83,7 @@ protected:
     }
 
     periphtest::CellParts cell;
+    testsupport::StartedEdition edition;
     std::optional<jobtest::MethodJobServices> services;
 };
 

@@ -5,6 +5,7 @@
 #include "printout_cases.h"
 
 #include "setup/SystemInfo.h"
+#include "support/edition.h"
 
 using namespace printouttest;
 
@@ -40,7 +41,7 @@ TEST_F(PerformancePrintouts, StrayLightReadsTheTransmittanceWhateverTheUnit)
 
 TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelengths)
 {
-    const setup::InstrumentEdition::State savedType = g_InstrumentType.state();
+    testsupport::EditionFor edition;
     const struct
     {
         int instrument;
@@ -56,7 +57,7 @@ TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.instrument);
-        g_InstrumentType.set(c.instrument);
+        edition.set(c.instrument);
         sample(11, c.unit).text("LimitA", "0.0050").text("OverAllStatus", "Failed");
         texts("PerformanceResultValue", {"0.0031"});
         texts("Wavelengths", {"190", "246.26", "abc"});
@@ -76,7 +77,6 @@ TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelen
         EXPECT_NE(csv.find("Limit,0.0050,\r\nStatus,Failed,\r\nSpectrum,,\r\n"), std::string::npos) << csv;
         EXPECT_EQ(csv.substr(csv.size() - std::string(c.exported).size()), c.exported);
     }
-    g_InstrumentType.restoreForTesting(savedType);
 }
 
 TEST_F(PerformancePrintouts, NoiseAndDriftNameTheirUnitAndExportTheirReadings)

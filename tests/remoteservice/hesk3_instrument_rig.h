@@ -16,6 +16,7 @@
 #include "support/eeprom_rig.h"
 #include "support/foreign_lease.h"
 #include "support/store_rig.h"
+#include "support/edition.h"
 
 namespace hesk3test {
 
@@ -25,6 +26,7 @@ struct InstrumentRig : periphtest::StoreRig
 
     periphtest::EepromParts eeprom;
     periphtest::CellParts cell;
+    testsupport::EditionFor namedEdition;
     std::unique_ptr<hesk3::component::HeskServicePluginProxyProvider> pluginProvider;
     std::unique_ptr<hesk3::component::HeskServicePlugin> plugin;
     int serviceHome = 0; // its address stands for the screen
@@ -35,7 +37,7 @@ struct InstrumentRig : periphtest::StoreRig
         addRecord<resource::ServiceSettingRecord_AddSession>();
         addRecord<resource::InstrumentHistoryRecord_AddSession>();
         resetSystemInfo();
-        g_InstrumentType.set(cell.edition == "vis" ? 1 : 2);
+        namedEdition.set(cell.edition == "vis" ? 1 : 2);
         g_InstrumentSerialNumber = "SN00000001";
         g_OpticalUnitSerialNumber = "OU00000001";
         eeprom.start(*this);

@@ -11,6 +11,7 @@
 #include "support/job_run_rig.h"
 #include "support/logcapture.h"
 #include "support/titled_method.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,16 @@ struct MethodRuns : ::testing::Test
     void SetUp() override
     {
         run.jobs.start();
-        g_InstrumentType.set(2);
+        edition.set(2);
         provider.setResourceServiceProxy(run.resources);
         provider.setJobServiceProxy(run.jobs.proxy);
     }
     void TearDown() override
     {
         context::HeskContextManager::instance().removeContext("ServiceHome");
-        g_InstrumentType.restoreForTesting({});
     }
+
+    testsupport::EditionFor edition;
 
     void store(const std::string& code, ProbeStep::Action action)
     {

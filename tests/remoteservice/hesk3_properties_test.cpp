@@ -263,7 +263,7 @@ TEST_F(VisInstrument, TheDarkCurrentAdjustmentIsReadLiveOnAVisInstrumentOnly)
     storeMethod("Z01", adjustment("2025-03-04 05:06:07", eRESULT_OK));
     EXPECT_EQ("2025-03-04 05:06:07;1", get(property::kDarkCurrentAdjustment));
 
-    g_InstrumentType.set(2);
+    namedEdition.set(2);
     storeMethod("Y01", adjustment("", eRESULT_Unknown));
     EXPECT_EQ("2025-03-04 05:06:07;1", get(property::kDarkCurrentAdjustment)) << "not read on UV";
     EXPECT_EQ(";0", get(property::kBaselineAdjustment));

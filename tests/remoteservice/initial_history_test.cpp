@@ -8,6 +8,7 @@
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/stored_history.h"
+#include "support/edition.h"
 
 #include <sys/stat.h>
 
@@ -18,7 +19,6 @@ struct InitialHistory : fitest::FiRig
     void SetUp() override
     {
         FiRig::SetUp();
-        savedType = g_InstrumentType.state();
         for (auto* text : {&g_InstrumentSerialNumber, &g_InstrumentFirmwareVersion,
                            &g_OpticalUnitSerialNumber, &g_OpticalUnitFirmwareVersion})
             saved.push_back(text->get());
@@ -29,7 +29,6 @@ struct InitialHistory : fitest::FiRig
     }
     void TearDown() override
     {
-        g_InstrumentType.restoreForTesting(savedType);
         g_InstrumentSerialNumber = saved[0];
         g_InstrumentFirmwareVersion = saved[1];
         g_OpticalUnitSerialNumber = saved[2];
@@ -41,7 +40,7 @@ struct InitialHistory : fitest::FiRig
         return testsupport::storedHistory(*serviceProxy);
     }
 
-    setup::InstrumentEdition::State savedType;
+    testsupport::EditionFor edition;
     std::vector<std::string> saved;
 };
 
@@ -65,7 +64,7 @@ TEST_F(InitialHistory, AnEmptyHistoryGetsTheInitialEntryWithTheLampUsageOfTheEdi
     for (const auto& c : cases) {
         ASSERT_TRUE(Hesk3Help::empty_serviceHistory_for_production(serviceProxy));
         ASSERT_TRUE(cellControl(std::string("lamp-usage=") + c.reported));
-        g_InstrumentType.set(c.edition);
+        edition.set(c.edition);
         EXPECT_TRUE(Hesk3Help::check_intial_history_entry_exist(serviceProxy));
         const auto entries = history();
         ASSERT_EQ(1u, entries.size());

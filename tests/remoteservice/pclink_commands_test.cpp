@@ -11,6 +11,7 @@
 #include "support/logcapture.h"
 #include "util/NonTranslationStr.h"
 #include "util/TextConversions.h"
+#include "support/edition.h"
 
 #include <functional>
 #include <thread>
@@ -48,7 +49,7 @@ TEST_F(PcLinkRig, ConnectAndIdentificationReplies)
     pc->send("I6\r\nI5\r\n");
     EXPECT_EQ(readLine(), "I6 A OU-0815\r\n");
     EXPECT_EQ(readLine(), "I5 A \r\n");
-    g_InstrumentType.set(2);
+    const testsupport::EditionFor uv(2);
     EXPECT_EQ(ask("I2"), "I2 A 2");
     EXPECT_EQ(ask("I3"), "I3 A 1.1.04");
     EXPECT_EQ(ask("I7"), "I7 A 3");

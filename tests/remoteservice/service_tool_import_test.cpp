@@ -24,6 +24,7 @@
 #include "support/logcapture.h"
 #include "support/settingshandlers.h"
 #include "support/titled_method.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +78,9 @@ protected:
         context::HeskContextManager::instance().registerContext(
             "ServiceHome", reinterpret_cast<context::ContextBase*>(&serviceHome));
         ASSERT_TRUE(plugin.onEnterService("Technician"));
-        savedType = g_InstrumentType.state();
     }
     void TearDown() override
     {
-        g_InstrumentType.restoreForTesting(savedType);
         plugin.onLeaveService();
         context::HeskContextManager::instance().removeContext("ServiceHome");
         steps.reset();
@@ -126,7 +125,7 @@ protected:
     // Runs the import of the code on the edition and answers its log.
     std::string import(const std::string& code, std::int32_t edition, bool expected)
     {
-        g_InstrumentType.set(edition);
+        namedEdition.set(edition);
         return testsupport::stdoutLogOf(
             core::log::log_channel_ALWAYS(),
             [&] {
@@ -145,7 +144,7 @@ protected:
     hesk3::component::HeskServicePluginProxyProvider provider{nullptr};
     int serviceHome = 0; // any address serves as the registered screen
     HeskServicePlugin plugin{&provider};
-    setup::InstrumentEdition::State savedType;
+    testsupport::EditionFor namedEdition;
 };
 
 std::vector<std::string> texts(std::initializer_list<decfloat> values)

@@ -10,6 +10,7 @@
 #include "support/logcapture.h"
 #include "support/stored_history.h"
 #include "util/Spreadsheet.h"
+#include "support/edition.h"
 
 #include <memory>
 
@@ -120,19 +121,9 @@ namespace {
 class InstrumentHistoryExport : public InstrumentHistoryTest
 {
 protected:
-    void SetUp() override
-    {
-        InstrumentHistoryTest::SetUp();
-        savedType = g_InstrumentType.state();
-    }
-    void TearDown() override
-    {
-        g_InstrumentType.restoreForTesting(savedType);
-        InstrumentHistoryTest::TearDown();
-    }
     std::vector<std::string> exportRows(std::int32_t edition, bool expected = true)
     {
-        g_InstrumentType.set(edition);
+        namedEdition.set(edition);
         auto table = std::make_shared<util::Spreadsheet>("", "\t");
         Hesk3Help::prepareInstrumentHistory_Head_Data(table);
         EXPECT_EQ(expected, Hesk3Help::prepareInstrumentHistory_Section_Data(proxy, table));
@@ -175,7 +166,7 @@ protected:
         return e;
     }
 
-    setup::InstrumentEdition::State savedType;
+    testsupport::EditionFor namedEdition;
 };
 
 std::vector<std::string> split(const std::string& text)
@@ -225,7 +216,7 @@ TEST_F(InstrumentHistoryExport, HeadRowHoldsTheColumnsOfTheEdition)
             EXPECT_NE(std::string::npos, log.find(") instrument type undefined!")) << log;
         }
     }
-    g_InstrumentType.set(1);
+    namedEdition.set(1);
     const std::vector<std::string> vis = split(exportRows(1)[0]);
     EXPECT_EQ("Dark current adjustment reference gain 6", vis[21]);
     EXPECT_EQ("Baseline adjustment 330 nm", vis[22]);
@@ -259,7 +250,7 @@ TEST_F(InstrumentHistoryExport, RowsPutEachEntryTypeUnderItsColumns)
     // The table's file: every row one cell, then the tab and CR LF.
     testsupport::TempDir out;
     auto table = std::make_shared<util::Spreadsheet>("", "\t");
-    g_InstrumentType.set(2);
+    namedEdition.set(2);
     ASSERT_TRUE(Hesk3Help::prepareInstrumentHistory_Section_Data(proxy, table));
     ASSERT_TRUE(table->open(out.file("history.csv")));
     ASSERT_TRUE(table->write(true));

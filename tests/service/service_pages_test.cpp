@@ -5,6 +5,7 @@
 // as a folder of the test. Pages are saved under screenshots/service/.
 
 #include "service_rig.h"
+#include "support/started_edition.h"
 
 namespace servicetest {
 
@@ -296,8 +297,8 @@ QStringList linesOf(const std::string& path)
 // the edition's columns, then one row per entry, each field in its column.
 TEST_F(ServicePages, TheHistoryExportWritesTheStoredHistoryOffTheScreenAndClearsTheExportFolder)
 {
-    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
-    g_InstrumentType.set(2); // UV: baseline columns from 190 nm
+    testsupport::StartedEdition uv; // baseline columns from 190 nm
+    ASSERT_NO_FATAL_FAILURE(uv.start(*this, "uv"));
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     {
         resource::InstrumentHistoryRecord_EditSession history("InstrumentHistory");
@@ -353,7 +354,6 @@ TEST_F(ServicePages, TheHistoryExportWritesTheStoredHistoryOffTheScreenAndClears
     EXPECT_EQ(linesOf(resultsFolder() + files.first().toStdString()), lines);
     EXPECT_EQ(rig->find("serviceInstrumentHistoryPage"), nullptr);
     screen->releaseReference();
-    g_InstrumentType.restoreForTesting(edition);
 }
 
 } // namespace servicetest

@@ -9,6 +9,7 @@
 #include "setup/instrument/InstrumentInfoServiceProxy.h"
 #include "setup/instrument/InstrumentInfoServiceSetupProxy.h"
 #include "support/logcapture.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(cell.connected());
-        g_InstrumentType.set(2);
+        edition.set(2);
         g_InstrumentSerialNumber = "1234567890";
         g_OpticalUnitSerialNumber = "OU-0001";
         provider.setResourceServiceProxy(
@@ -167,8 +168,9 @@ protected:
     void TearDown() override
     {
         service.removePlugin(&plugin);
-        g_InstrumentType.restoreForTesting({});
     }
+
+    testsupport::EditionFor edition;
 
     // The rig's own lease goes; the cell is free for the plug-in.
     void releaseRigLease() { cell.service->releaseSession(cell.session); }

@@ -3,6 +3,7 @@
 
 #include "setup/SystemInfo.h"
 #include "setup/component/InstrumentInfoService.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(InstrumentInfo, WithoutPluginOrSettingsGivesPlaceholdersAndElevenModules)
 
 TEST(InstrumentInfo, PluginFillsIdentityAndSettingsWin)
 {
+    testsupport::EditionFor edition;
     struct Case
     {
         std::int32_t type;
@@ -33,7 +35,7 @@ TEST(InstrumentInfo, PluginFillsIdentityAndSettingsWin)
     };
     for (const Case& c : {Case{1, "Kova VIS"}, Case{2, "Kova UV"}, Case{0, ""}, Case{7, ""}}) {
         SCOPED_TRACE(c.type);
-        g_InstrumentType.set(c.type);
+        edition.set(c.type);
         g_InstrumentSerialNumber = "ABCDEFGHIJKL";
         g_OpticalUnitSerialNumber = "0123456789";
         g_InstrumentFirmwareVersion = "1.1.04";
@@ -65,7 +67,6 @@ TEST(InstrumentInfo, PluginFillsIdentityAndSettingsWin)
         service.getInstrumentSerialNumber(serial);
         EXPECT_EQ(serial, "SN1");
     }
-    g_InstrumentType.restoreForTesting({});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/event_wait.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/edition.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ protected:
     {
         g_ApplicationMode = 0;
         g_JobActivity = 1;
-        g_InstrumentType.set(2);
+        edition.set(2);
         SystemInfo::instance()->resetScreenFlags();
         SystemInfo::instance()->m_startupLock = false;
         saver.setClock([this] { return clock; });
@@ -233,6 +234,8 @@ protected:
         saver.start();
     }
     void TearDown() override { g_ApplicationMode = kApplicationModeStart; }
+
+    testsupport::EditionFor edition;
 
     template <typename Body> static std::string captured(Body body)
     {

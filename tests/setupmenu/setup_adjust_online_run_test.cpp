@@ -43,9 +43,6 @@ TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
     ASSERT_TRUE(cell.control("position=1"));
-    // The edition the steps go by, as the start-up sets it from the cell.
-    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
-    g_InstrumentType.set(2);
     JobSamsara::instance().resetForTesting();
     MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
     adjustrun::MethodJobs run(serviceProxy);
@@ -93,7 +90,6 @@ TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk
     testsupport::settle();
     project.setJobServiceProxy(nullptr);
     MethodHelper::setBeepOutput(nullptr);
-    g_InstrumentType.restoreForTesting(edition);
 }
 
 } // namespace setupmenutest

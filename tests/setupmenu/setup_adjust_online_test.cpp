@@ -144,7 +144,7 @@ TEST_F(SetupMenuPages, AdjustmentOnlineBaselineRunStoresItsResultsAndShowsTheOut
     ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
-    setInstrumentType(2);
+    ASSERT_NO_FATAL_FAILURE(startEdition("uv"));
     AdjustJobs run(project);
     auto* online = new Online(navigator(), resource::MethodEditSession("Y01"));
     ASSERT_NE(online->getChartModel(), nullptr);

@@ -36,7 +36,7 @@ EAdjustment storedAdjustment(resource::component::ResourceServiceProxy& service)
 TEST_F(SetupMenuPages, AdjustmentOnTheUvEditionOffersTheBaselineOnly)
 {
     ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
-    setInstrumentType(2);
+    ASSERT_NO_FATAL_FAILURE(startEdition("uv"));
     openSetup();
     tapOnPage("setupAdjustmentButton");
     auto* screen = shownScreen<context::SetupAdjustmentContext>("setupAdjustmentPage");
@@ -55,7 +55,7 @@ TEST_F(SetupMenuPages, AdjustmentOnTheUvEditionOffersTheBaselineOnly)
 TEST_F(SetupMenuPages, AdjustmentChoiceIsStoredWhenTheScreenIsLeft)
 {
     ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
-    setInstrumentType(1);
+    ASSERT_NO_FATAL_FAILURE(startEdition("vis"));
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     auto* screen = new context::SetupAdjustmentContext(navigator());
     navigator()->pushContext(screen);

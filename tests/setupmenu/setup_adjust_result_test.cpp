@@ -94,36 +94,43 @@ TEST_F(SetupMenuPages, AdjustmentResultTextsFollowTheOutcome)
 
 // The stopped baseline's empty chart starts at 190 nm on the UV edition and
 // at 330 nm on the VIS edition, and ends at 1000 nm.
-TEST_F(SetupMenuPages, AdjustmentResultStoppedBaselineChartSpansTheEdition)
+class AdjustmentResultEdition : public SetupMenuPages, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(AdjustmentResultEdition, StoppedBaselineChartSpansTheEdition)
 {
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
-    for (const auto& [type, lower] : {std::pair<std::uint32_t, double>{2, 190.0}, {1, 330.0}}) {
-        setInstrumentType(type);
-        auto* result = new Result(navigator(), resource::MethodEditSession("Y01"));
-        auto* chart = static_cast<brelantismodel::VuvizChartModel*>(result->getChartModel());
-        ASSERT_NE(chart, nullptr);
-        {
-            auto locked = chart->lockChart();
-            const qdchart::WorldPort port = locked->getDataSet("Analog")->worldPort();
-            EXPECT_EQ(port.xMin, lower);
-            EXPECT_EQ(port.xMax, 1000.0);
-            EXPECT_EQ(port.yMin, -0.1);
-            EXPECT_EQ(port.yMax, 0.1);
-        }
-        result->setUserStop(true);
-        result->setAdjustResult(false);
-        EXPECT_TRUE(result->adjustResult().isEmpty());
-        navigator()->pushContext(result);
-        page = rig->waitFor("resultAdjustmentScreen");
-        ASSERT_NE(rig->waitFor("scanStopped"), nullptr);
-        EXPECT_TRUE(rig->find("scanStopped")->property("visible").toBool());
-        if (type == 1)
-            screenshot("ResultAdjustmentScreen-stopped_vis");
-        navigator()->resetContextStack();
-        testsupport::settle();
+    const std::string name = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startEdition(name));
+    const double lower = name == "vis" ? 330.0 : 190.0;
+    auto* result = new Result(navigator(), resource::MethodEditSession("Y01"));
+    auto* chart = static_cast<brelantismodel::VuvizChartModel*>(result->getChartModel());
+    ASSERT_NE(chart, nullptr);
+    {
+        auto locked = chart->lockChart();
+        const qdchart::WorldPort port = locked->getDataSet("Analog")->worldPort();
+        EXPECT_EQ(port.xMin, lower);
+        EXPECT_EQ(port.xMax, 1000.0);
+        EXPECT_EQ(port.yMin, -0.1);
+        EXPECT_EQ(port.yMax, 0.1);
     }
+    result->setUserStop(true);
+    result->setAdjustResult(false);
+    EXPECT_TRUE(result->adjustResult().isEmpty());
+    navigator()->pushContext(result);
+    page = rig->waitFor("resultAdjustmentScreen");
+    ASSERT_NE(rig->waitFor("scanStopped"), nullptr);
+    EXPECT_TRUE(rig->find("scanStopped")->property("visible").toBool());
+    if (name == "vis")
+        screenshot("ResultAdjustmentScreen-stopped_vis");
+    navigator()->resetContextStack();
+    testsupport::settle();
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, AdjustmentResultEdition, ::testing::Values("uv", "vis"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Home: in service mode the result and the online screen go and the
 // service home is reached once; otherwise home goes down the stack.

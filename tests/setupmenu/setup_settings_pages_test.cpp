@@ -63,7 +63,7 @@ TEST(SetupSettingsTexts, LampCountersAreCappedAndTheClockFollowsTheFormats)
 
 TEST_F(SetupMenuPages, SettingsShowTheStoredValuesAndTheSystemInformation)
 {
-    setInstrumentType(1);
+    ASSERT_NO_FATAL_FAILURE(startEdition("vis"));
     usb->setInnerBarcodeRdFlag(true);
     // Nothing read of the instrument yet.
     for (setup::IdentityText* text :
@@ -159,7 +159,7 @@ TEST_F(SetupMenuPages, TheTimeFormatListOffersTheCellsTexts)
 
 TEST_F(SetupMenuPages, SettingsOnUvShowFlashesWithoutLampSleepOrResetOrTestKitVersion)
 {
-    setInstrumentType(2);
+    ASSERT_NO_FATAL_FAILURE(startEdition("uv"));
     usb->setInnerBarcodeRdFlag(false);
     openSetup();
     tapOnPage("setupSettingsButton");

@@ -158,7 +158,7 @@ TEST_F(SetupMenuPages, StatusExportOfTheVisCellHoldsTheStatusTable)
 TEST_F(SetupMenuPages, StatusTableOfTheUvEditionWithoutMethodsOrCell)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    setInstrumentType(2);
+    ASSERT_NO_FATAL_FAILURE(startEdition("uv"));
     g_OpticalUnitSerialNumber.clear();
     g_OpticalUnitFirmwareVersion.clear();
     context::InstrumentStatus::ScreenValues screen;

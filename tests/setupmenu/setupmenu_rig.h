@@ -21,6 +21,7 @@
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"
 #include "support/logcapture.h"
+#include "support/started_edition.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -43,29 +44,30 @@ protected:
         // Screens first: they may hold leases of the devices below.
         rig.reset();
         cell.stop();
-        eeprom.stop();
+        edition.stop();
         device::component::g_instrumentDeviceInfo.set(m_deviceInfo);
-        g_InstrumentType.restoreForTesting(m_edition);
         ::unsetenv("REBOOT");
         core::shutdown_latch::lowerForTesting();
         ListsPages::TearDown();
     }
 
     // The simulated measuring cell of the edition ("uv" or "vis"), leased
-    // as "RES_MEASURECELL"; the edition becomes the current instrument type.
-    void startCell(const std::string& edition)
+    // as "RES_MEASURECELL", and the start's identity check with the EEPROM
+    // of the same edition.
+    void startCell(const std::string& name)
     {
-        cell.edition = edition;
+        cell.edition = name;
         ASSERT_NO_FATAL_FAILURE(cell.start(*this));
-        setInstrumentType(edition == "vis" ? 1 : 2);
+        ASSERT_NO_FATAL_FAILURE(startEdition(name));
     }
-    // The instrument type (1 VIS, 2 UV), as the start's identity check sets it.
-    void setInstrumentType(std::uint32_t type) { g_InstrumentType.set(static_cast<std::int32_t>(type)); }
+    // The edition ("uv" or "vis") as the start takes it: the simulated
+    // EEPROM of the edition ("RES_EEPROM") and the start's identity check.
+    void startEdition(const std::string& name) { ASSERT_NO_FATAL_FAILURE(edition.start(*this, name)); }
     // The simulated EEPROM ("RES_EEPROM"), its chip as given.
     void startEeprom(const std::string& chip = "identity")
     {
-        eeprom.eeprom = chip;
-        ASSERT_NO_FATAL_FAILURE(eeprom.start(*this));
+        edition.eeprom.eeprom = chip;
+        ASSERT_NO_FATAL_FAILURE(edition.eeprom.start(*this));
     }
 
     // The setup menu as the home screen's settings button opens it.
@@ -162,11 +164,11 @@ protected:
     }
 
     periphtest::CellParts cell;
-    periphtest::EepromParts eeprom;
+    // Its EEPROM, which startEeprom starts too.
+    testsupport::StartedEdition edition;
 
 private:
     const device::component::IOpticalUnit::SdeviceInfo m_deviceInfo = device::component::g_instrumentDeviceInfo.get();
-    const setup::InstrumentEdition::State m_edition = g_InstrumentType.state();
 };
 
 } // namespace setupmenutest

@@ -24,6 +24,8 @@ struct EepromParts
     std::string sysfsRoot;
     // The simulator's chip at start: "erased", "identity" or "first-start".
     std::string eeprom = "erased";
+    // The edition of its identity record ("uv" or "vis").
+    std::string edition = "uv";
 
     std::string eepromPath() const { return sysfsRoot + "bus/i2c/devices/0-0050/eeprom"; }
     std::string chipBytes(std::size_t offset, std::size_t n) const
@@ -41,7 +43,7 @@ struct EepromParts
     {
         sysfsRoot = rig.roots.sysfsRoot();
         uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc",
-                                         std::vector<std::string>{"--eeprom", eeprom});
+                                         std::vector<std::string>{"--eeprom", eeprom, "--edition", edition});
         ASSERT_TRUE(uc->linked());
         ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size());
         rig.registerDrivers();

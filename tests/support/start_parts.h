@@ -13,6 +13,7 @@
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
 #include "support/job_run_rig.h"
+#include "support/started_edition.h"
 
 #include <atomic>
 #include <optional>
@@ -36,16 +37,16 @@ struct RunStartParts
         jobs.start();
         project.setJobServiceProxy(jobs.proxy);
     }
-    // The cell with the UV edition's method jobs over the rig's store: the
-    // cuvette in position 1 and the lid closed.
+    // The cell with the method jobs over the rig's store, the edition the
+    // cell's (UV unless chosen) as the start takes it with the EEPROM of the
+    // edition: the cuvette in position 1 and the lid closed.
     void startMethodJobs(periphtest::PeriphRig& rig, hmi::component::ProjectHmiPluginProxyProvider& project)
     {
         method::registerStepClasses();
-        edition = g_InstrumentType.state();
-        g_InstrumentType.set(2);
         JobSamsara::instance().resetForTesting();
         MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
-        cell.start(rig);
+        ASSERT_NO_FATAL_FAILURE(cell.start(rig));
+        ASSERT_NO_FATAL_FAILURE(edition.start(rig, cell.edition));
         ASSERT_TRUE(cell.control("position=1\nlid=1"));
         methodJobs.emplace(rig.serviceProxy);
         project.setJobServiceProxy(methodJobs->jobs.proxy);
@@ -69,13 +70,13 @@ struct RunStartParts
         methodJobs.reset();
         MethodHelper::setBeepOutput(nullptr);
         JobSamsara::instance().resetForTesting();
-        g_InstrumentType.restoreForTesting(edition);
+        edition.stop();
     }
     // After the rig's tear-down.
     void stop() { cell.stop(); }
 
     std::optional<jobtest::MethodJobServices> methodJobs;
-    setup::InstrumentEdition::State edition;
+    StartedEdition edition;
 };
 
 } // namespace testsupport

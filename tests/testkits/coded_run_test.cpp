@@ -82,7 +82,6 @@ protected:
         QObject::connect(readerComponent.get(), &device::component::SerialBarcodeRdVDD::internalBarcodeScanForHome,
                          g_homeContext, &context::HomeContext::slotInternalBarcodeScan);
         ASSERT_NO_FATAL_FAILURE(run.startMethodJobs(*this, project));
-        setInstrumentType(2);
         // A neutral sample of a known absorbance, without noise.
         ASSERT_TRUE(run.cell.control("sample=neutral:0.500\nnoise=0"));
     }

@@ -322,12 +322,11 @@ TEST_F(MeasureScreen, TheWatchSeesTheLid)
 // the warm-up popup.
 TEST_F(MeasureScreen, TheWatchReportsUserActivityOnTheGuiThread)
 {
+    ASSERT_NO_FATAL_FAILURE(startCell("vis"));
     Measure* measure = openWaiting();
     ASSERT_NE(measure, nullptr);
-    const setup::InstrumentEdition::State type = g_InstrumentType.state();
     const std::int32_t mode = g_ApplicationMode;
     const std::int32_t activity = g_JobActivity;
-    g_InstrumentType.set(1);
     g_ApplicationMode = 0;
     g_JobActivity = 1;
     setup::ScreenSaver::instance()->m_lampOff = true;
@@ -344,7 +343,6 @@ TEST_F(MeasureScreen, TheWatchReportsUserActivityOnTheGuiThread)
     ASSERT_TRUE(cell.control("lid=0"));
     const bool reported = testsupport::waitUntil([&] { return !measure->lidCloseStatus() && !threads.empty(); });
     QObject::disconnect(watched);
-    g_InstrumentType.restoreForTesting(type);
     g_ApplicationMode = mode;
     g_JobActivity = activity;
     setup::ScreenSaver::instance()->m_lampOff = false;

@@ -5,6 +5,7 @@
 #include "context/testkits/TestKitDefinition.h"
 #include "setup/InstrumentEdition.h"
 #include "support/testsupport.h"
+#include "support/edition.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -19,14 +20,6 @@ namespace {
 std::string b64(const std::string& text)
 {
     return QByteArray::fromStdString(text).toBase64().toStdString();
-}
-
-void setInstrumentType(std::uint32_t type)
-{
-    if (type == 0)
-        g_InstrumentType.restoreForTesting({});
-    else
-        g_InstrumentType.set(static_cast<std::int32_t>(type));
 }
 
 // One entry in the positions the fill reads; pathGroup is the inner XML of
@@ -90,7 +83,7 @@ std::string document(const std::vector<Entry>& entries)
 class TestKitFill : public ::testing::Test
 {
 protected:
-    void TearDown() override { setInstrumentType(0); }
+    testsupport::EditionFor edition;
 
     context::testkit::FillRequest request(const std::vector<Entry>& entries, std::uint32_t number = 501)
     {
@@ -351,7 +344,7 @@ TEST_F(TestKitFill, InstrumentFilter)
     } cases[] = {{"C", 1, true}, {"C", 2, true}, {"AB", 1, true}, {"AB", 2, true},
                  {"A", 1, true}, {"A", 2, false}, {"B", 0, true}};
     for (const Case& c : cases) {
-        setInstrumentType(c.type);
+        edition.set(static_cast<std::int32_t>(c.type));
         Entry e;
         e.devices = c.devices;
         context::testkit::KitSteps fresh;

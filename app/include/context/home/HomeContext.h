@@ -37,6 +37,12 @@
 #include <utility>
 #include <vector>
 
+namespace device::component {
+struct EepromData;
+}
+namespace resource::component {
+class ResourceServiceProxy;
+}
 namespace hmi {
 class ContextManager;
 namespace component {
@@ -124,6 +130,14 @@ public:
     // 0 compatible, 1 the optical unit's firmware is older, 2 newer (by the
     // middle number of its version text).
     static int checkOpticalUnitCompatibility(const std::string& opticalUnitVersion);
+    // The start's identity check, once the cell told its identity or its
+    // connect had its time: the EEPROM's record against the optical unit's
+    // type decides the edition and g_eepromCheckState (0 no edition in the
+    // EEPROM, which is given the placeholder record when it holds none; 1
+    // both agree; 2 the EEPROM's edition against the cell's) and names the
+    // instrument's serial number. True when the record was read.
+    static bool checkIdentity(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
+                              device::component::EepromData& identity);
     // Empties the data root after a downgrade: every file and folder except
     // the "uvspec" folder, the running log's folder and the database folder's
     // other files ("database.sqlite" goes). Never leaves the data root.

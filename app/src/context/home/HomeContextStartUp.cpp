@@ -212,6 +212,40 @@ struct CellHold
 
 } // namespace homecontext_detail
 
+// Identity -----------------------------------------------------------------
+
+bool HomeContext::checkIdentity(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
+                                device::component::EepromData& identity)
+{
+    using namespace homecontext_detail;
+    const errorhandling::ErrInfo readError = MethodHelper::getEepromData(resources, identity);
+    const bool read = readError.isOK();
+    const int eepromType =
+        read && (identity.instrumentType == 1 || identity.instrumentType == 2) ? identity.instrumentType : 0;
+    g_InstrumentSerialNumber = identity.instrumentSNR;
+    g_InstrumentFirmwareVersion = kSoftwareVersion;
+    const int cellType = static_cast<int>(device::component::g_instrumentDeviceInfo.reportedType());
+    if (eepromType == 0) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "ProjectHmiPlugin::initProjectSpecificHmi getEepromData error\n");
+        g_eepromCheckState = 0;
+        if (holdsNoIdentity(readError))
+            MethodHelper::setEepromData(resources, placeholderIdentity());
+    } else if (eepromType == cellType) {
+        CORE_LOG(
+            ALWAYS, core::log::kLevelAny,
+            "ProjectHmiPlugin::initProjectSpecificHmi instrumentType in opticalUnit is same with e2prom\n");
+        g_InstrumentType.set(eepromType);
+        g_eepromCheckState = 1;
+    } else {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "ProjectHmiPlugin::initProjectSpecificHmi opticalUnit data error\n");
+        g_InstrumentType.set(eepromType);
+        g_eepromCheckState = 2;
+    }
+    return read;
+}
+
 // Runs ---------------------------------------------------------------------
 
 void HomeContext::runStartUp()
@@ -247,33 +281,8 @@ void HomeContext::runStartUp()
         g_OpticalUnitSerialNumber = opticalUnitSerial;
         g_OpticalUnitFirmwareVersion = device::component::g_instrumentDeviceInfo.get()._field3;
     }
-    // EEPROM identity against the optical unit.
     device::component::EepromData identity;
-    const errorhandling::ErrInfo readError = MethodHelper::getEepromData(resources, identity);
-    const bool read = readError.isOK();
-    const int eepromType =
-        read && (identity.instrumentType == 1 || identity.instrumentType == 2) ? identity.instrumentType : 0;
-    g_InstrumentSerialNumber = identity.instrumentSNR;
-    g_InstrumentFirmwareVersion = kSoftwareVersion;
-    const int cellType = static_cast<int>(device::component::g_instrumentDeviceInfo.reportedType());
-    if (eepromType == 0) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "ProjectHmiPlugin::initProjectSpecificHmi getEepromData error\n");
-        g_eepromCheckState = 0;
-        if (holdsNoIdentity(readError))
-            MethodHelper::setEepromData(resources, placeholderIdentity());
-    } else if (eepromType == cellType) {
-        CORE_LOG(
-            ALWAYS, core::log::kLevelAny,
-            "ProjectHmiPlugin::initProjectSpecificHmi instrumentType in opticalUnit is same with e2prom\n");
-        g_InstrumentType.set(eepromType);
-        g_eepromCheckState = 1;
-    } else {
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "ProjectHmiPlugin::initProjectSpecificHmi opticalUnit data error\n");
-        g_InstrumentType.set(eepromType);
-        g_eepromCheckState = 2;
-    }
+    const bool read = checkIdentity(resources, identity);
 
     if (g_eepromCheckState != 0 && (!gtma || g_eepromCheckState == 2)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
