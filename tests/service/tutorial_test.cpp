@@ -14,7 +14,6 @@
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
-#include "support/eeprom_rig.h"
 #include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 
@@ -66,20 +65,19 @@ protected:
     QObject* tutorialPage = nullptr;
 };
 
-// The same with the simulated EEPROM, which keeps the initial date.
+// The same, looking at the simulated EEPROM of the start, which keeps the
+// initial date.
 class TutorialDatePages : public TutorialPages
 {
 protected:
     void SetUp() override
     {
         TutorialPages::SetUp();
-        ASSERT_NO_FATAL_FAILURE(eeprom.start(*this));
         setup::SystemInfo::instance()->m_initialDateEnabled = false;
     }
     void TearDown() override
     {
         TutorialPages::TearDown();
-        eeprom.stop();
         setup::SystemInfo::instance()->m_initialDateEnabled = false;
     }
     bool keptInitialDate(core::datetime& date)
@@ -96,8 +94,6 @@ protected:
         serviceProxy->releaseSession(read);
         return record;
     }
-
-    periphtest::EepromParts eeprom;
 };
 
 } // namespace
