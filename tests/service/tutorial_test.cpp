@@ -156,10 +156,21 @@ TEST_F(TutorialDatePages, TheDatePageChecksTheDateSetsTheClockAndKeepsTheInitial
     const std::string before = initial.toString();
     tapTutorial("backButton");
     ASSERT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage);
-    const std::size_t clockLines = setupLog.text().size();
+    // The capture's file takes other channels too (the touch guard's word on
+    // each press), so count the clock's own lines.
+    const auto clockWrites = [&] {
+        const std::string text = setupLog.text();
+        std::size_t count = 0;
+        for (std::size_t at = text.find("setSystemRTCTime"); at != std::string::npos;
+             at = text.find("setSystemRTCTime", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t clockLines = clockWrites();
+    ASSERT_EQ(clockLines, 1u) << setupLog.text();
     tapTutorial("forwardButton");
     EXPECT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage + 1) << "nothing to keep: at once";
-    EXPECT_EQ(setupLog.text().size(), clockLines);
+    EXPECT_EQ(clockWrites(), clockLines) << setupLog.text();
     ASSERT_TRUE(keptInitialDate(initial));
     EXPECT_EQ(initial.toString(), before);
 }
