@@ -341,6 +341,13 @@ int64_t CellSimulator::nextDue() const
     return m_out.empty() || m_out.front().afterNextCommand ? -1 : m_out.front().due;
 }
 
+void CellSimulator::startInBootLoader(std::string part)
+{
+    m_hasFirmware = false;
+    m_image = std::move(part);
+    m_imageSize = 0;
+}
+
 void CellSimulator::receive(const std::string& bytes, int64_t nowMs)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -377,6 +384,12 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             m_image.clear();
             m_nextPackage = 1;
             plain("OK\r\n", now + kReplyDelayMs);
+            if (onCommand)
+                onCommand("(update header " + std::to_string(m_imageSize) + ")");
+            // The board's firmware is gone until the image is whole.
+            m_hasFirmware = m_imageSize == 0;
+            if (!m_hasFirmware && onImagePart)
+                onImagePart(m_image);
             m_input = m_imageSize == 0 ? Input::Text : Input::UpdatePackage;
         } else if (m_input == Input::UpdatePackage) {
             if (m_updateBuffer.size() < 5)
@@ -396,10 +409,15 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             const uint32_t sent =
                 static_cast<uint8_t>(m_updateBuffer[total - 2]) |
                 (static_cast<uint32_t>(static_cast<uint8_t>(m_updateBuffer[total - 1])) << 8);
+            if (onCommand)
+                onCommand("(update package " + std::to_string(packageNo) + ", " + std::to_string(length - 1) +
+                          " bytes)");
             if (crc == sent && packageNo == m_nextPackage) {
                 m_image.append(m_updateBuffer, 5, length - 1);
                 ++m_nextPackage;
                 plain("OK\r\n", now + kReplyDelayMs);
+                if (m_image.size() < m_imageSize && onImagePart)
+                    onImagePart(m_image);
             } else if (crc == sent && static_cast<uint8_t>(packageNo + 1) == m_nextPackage) {
                 plain("OK\r\n", now + kReplyDelayMs); // a repeated package is taken once
             } else {
@@ -408,6 +426,7 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             m_updateBuffer.erase(0, total);
             if (m_image.size() >= m_imageSize) {
                 m_input = Input::Text;
+                m_hasFirmware = true;
                 if (onFirmware)
                     onFirmware(m_image);
             }
@@ -441,6 +460,18 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     const std::string& code = req.code;
     const std::vector<std::string>& p = req.params;
     const int64_t at = now + kReplyDelayMs;
+    if (!m_hasFirmware) {
+        // The boot loader knows its own commands only.
+        if (code == "GTMA")
+            plain("GTMA<0>\n", at);
+        else if (code == "SRST" || code == "UDFM")
+            plain("OK\r\n", at);
+        if (code == "UDFM") {
+            m_input = Input::UpdateHeader;
+            m_updateBuffer.clear();
+        }
+        return;
+    }
     auto param = [&](std::size_t i) { return i < p.size() ? p[i] : std::string(); };
     auto ack = [&](bool ok) {
         if (!ok || !m_silentAcks.count(code))

@@ -130,6 +130,13 @@ public:
     void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
     // The sample in the beam and the bench's faults.
     Bench& bench() { return m_model.bench(); }
+    // The board without firmware: an update's header erased it and its image
+    // never came whole, `part` being what came of it. The boot loader
+    // answers only itself ("SRST", "UDFM", the update's header and packages,
+    // "GTMA" with "<0>" until a whole image came); a whole image brings the
+    // firmware back.
+    void startInBootLoader(std::string part);
+    bool inBootLoader() const { return !m_hasFirmware; }
 
     // Bytes from the instrument, received at `nowMs`.
     void receive(const std::string& bytes, int64_t nowMs);
@@ -140,8 +147,13 @@ public:
 
     // Called with the whole image once a firmware update has received it.
     std::function<void(const std::string&)> onFirmware;
-    // Called with every command line the cell accepted (for a trace).
+    // Called with every command line the cell accepted (for a trace), and
+    // with "(update header <size>)" and "(update package <number>, <n> bytes)"
+    // for each header and package of an update it took.
     std::function<void(const std::string&)> onCommand;
+    // Called with the part of an image received so far after each package
+    // of an update not yet whole (and with "" at its header).
+    std::function<void(const std::string&)> onImagePart;
 
 private:
     struct Output
@@ -199,6 +211,7 @@ private:
     std::string m_image;
     uint32_t m_imageSize = 0;
     uint8_t m_nextPackage = 1;
+    bool m_hasFirmware = true;
 
     // Cell state.
     int m_holderPosition = 1;

@@ -10,6 +10,13 @@
 //                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //                   [--lose FAULT] [--late FAULT] [--spoil FAULT]
+//                   [--boot-loader]
+//
+// --boot-loader starts the cell in its boot loader, as an update cut short
+// leaves it: it holds the part of an image in "<dev-root>/<name>.firmware.part"
+// (none when absent) and answers only the boot loader's commands ("SRST",
+// "UDFM", an update's header and packages, "GTMA" refused) until an update
+// brings a whole image.
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
 // one "key=value" per line, several at once in one write; the file is taken
@@ -45,8 +52,10 @@
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
 //   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
-// It writes a received firmware image to "<dev-root>/<name>.firmware" and
-// every accepted command line to "<dev-root>/<name>.log".
+// It writes a received firmware image to "<dev-root>/<name>.firmware", the
+// part of one under way to "<dev-root>/<name>.firmware.part" (gone once the
+// image is whole), and every accepted command line, an update's header and
+// packages among them, to "<dev-root>/<name>.log".
 
 #include "../simsupport/SimulatorSupport.h"
 #include "CellSimulator.h"
@@ -62,6 +71,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <set>
 #include <sstream>
@@ -139,6 +149,7 @@ struct Options
     cellsim::FailureMode mode = cellsim::FailureMode::None;
     cellsim::LineFault fault;
     uint32_t seed = 1;
+    bool bootLoader = false;
 };
 
 // "lose", "late" or "spoil" with its FAULT text (empty disarms); false for
@@ -166,6 +177,7 @@ void printUsage(std::FILE* to)
             "                       [--mode "
             "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
             "                       [--lose FAULT] [--late FAULT] [--spoil FAULT]\n"
+            "                       [--boot-loader]\n"
             "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"
             "  one key=value per line (the source lists them), among them:\n"
             "    pace=<ms>     between the packages of a streamed answer (20; 0: all in one write)\n"
@@ -177,7 +189,10 @@ void printUsage(std::FILE* to)
             "  parameter as sent (RSBL:5000 is the baseline at 500.0 nm) and, of a streamed answer,\n"
             "  the frame: its number (1 the first; CDKC@3 is CDKC's end word), first, middle\n"
             "  ((count + 1) / 2) or last; without @ the whole answer. E.g. lose=CDKC@1,\n"
-            "  late=RSBL:5000, lose=CSBL@last. --lose, --late and --spoil arm one at start.\n");
+            "  late=RSBL:5000, lose=CSBL@last. --lose, --late and --spoil arm one at start.\n"
+            "  --boot-loader  start in the boot loader, without firmware, holding the part of an image\n"
+            "                 in <dev-root>/<name>.firmware.part (as an update cut short leaves it); only\n"
+            "                 an update with a whole image brings the firmware back\n");
 }
 
 // False with the exit code when the simulator is to end at once: 0 after
@@ -191,6 +206,10 @@ bool parseOptions(int argc, char** argv, Options& o, int& exitCode)
             printUsage(stdout);
             exitCode = 0;
             return false;
+        }
+        if (arg == "--boot-loader") {
+            o.bootLoader = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "measurecell-sim: %s needs a value\n", arg.c_str());
@@ -407,10 +426,20 @@ int main(int argc, char** argv)
     cell.setFailureMode(options.mode);
     cell.setLineFault(options.fault);
     const std::string firmwarePath = options.devRoot + options.name + ".firmware";
+    const std::string partPath = firmwarePath + ".part";
     cell.onFirmware = [&](const std::string& image) {
         std::ofstream out(firmwarePath, std::ios::binary | std::ios::trunc);
         out << image;
+        ::unlink(partPath.c_str());
     };
+    cell.onImagePart = [&](const std::string& part) {
+        std::ofstream out(partPath, std::ios::binary | std::ios::trunc);
+        out << part;
+    };
+    if (options.bootLoader) {
+        std::ifstream in(partPath, std::ios::binary);
+        cell.startInBootLoader(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
     std::ofstream trace(options.devRoot + options.name + ".log", std::ios::app);
     cell.onCommand = [&](const std::string& line) { trace << line << std::endl; };
 
@@ -421,8 +450,9 @@ int main(int argc, char** argv)
         std::perror("measurecell-sim: link");
         return 1;
     }
-    std::printf("measurecell-sim: %s -> %s (%s edition, mode %s)\n", link.c_str(), slave.c_str(),
-                options.uv ? "UV" : "VIS", cellsim::failureModeName(options.mode));
+    std::printf("measurecell-sim: %s -> %s (%s edition, mode %s%s)\n", link.c_str(), slave.c_str(),
+                options.uv ? "UV" : "VIS", cellsim::failureModeName(options.mode),
+                cell.inBootLoader() ? ", in the boot loader" : "");
     std::fflush(stdout);
 
     // A simulator whose starter has gone (a test that crashed) ends too.
