@@ -10,8 +10,11 @@
 // update checking its bundle or being armed (the user data kept or wiped),
 // which is then armed whole with its EEPROM records or not at all, with a
 // coded kit's measured sample in its calculation, its report or its
-// printout, and with the adjustment screen's worker waiting for its
-// compartment popup. Each ends
+// printout, with the adjustment screen's worker waiting for its
+// compartment popup, and with an optical-unit update under way (a cell
+// without firmware, in its boot loader, updated from the stick), which takes
+// no further step and leaves the cell in its boot loader for the next start
+// to offer the update again. Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -58,6 +61,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +98,9 @@ enum class Moment
     UpdateCheckWiping,
     UpdateArmingKeeping,
     UpdateArmingWiping,
-    AdjustmentStart, // the adjustment's Start: its worker waits for the compartment popup
+    AdjustmentStart,         // the adjustment's Start: its worker waits for the compartment popup
+    OpticalUnitFirstCommand, // an optical-unit update: its first command answered
+    OpticalUnitPackage,      // the same: its first data package sent, the board programs it
 };
 
 bool isUpdateMoment(Moment moment)
@@ -109,6 +115,11 @@ bool updateArming(Moment moment)
 bool updateKeeps(Moment moment)
 {
     return moment == Moment::UpdateCheckKeeping || moment == Moment::UpdateArmingKeeping;
+}
+
+bool isOpticalUnitMoment(Moment moment)
+{
+    return moment == Moment::OpticalUnitFirstCommand || moment == Moment::OpticalUnitPackage;
 }
 
 // A coded kit's measured sample: its result is due whatever the end.
@@ -144,6 +155,8 @@ struct EndRow
 
 // The report of a result measured when the signal came: stored, not printed.
 constexpr char kNotPrinted[] = "MF_Report::executeImpl switching off: the result is neither printed";
+// An optical-unit update the end cut short.
+constexpr char kOpticalUnitUpdateCut[] = "MF_SubboardFwUpdate: the update cut short by the shutdown";
 
 // The remote service's read of the PC line, cut by the shutdown.
 constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
@@ -193,6 +206,9 @@ const EndRow kRows[] = {
     {"update-arming-wiping", Moment::UpdateArmingWiping},
     // A screen's own thread running when the screens go.
     {"adjustment-start", Moment::AdjustmentStart},
+    // An optical-unit update: no further step once the end began.
+    {"optical-unit-first-command", Moment::OpticalUnitFirstCommand, "", "", kOpticalUnitUpdateCut},
+    {"optical-unit-package", Moment::OpticalUnitPackage, "", "", kOpticalUnitUpdateCut},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -224,6 +240,9 @@ programtest::SimulatorArguments simulatorsFor(Moment moment, const std::string& 
     // its boot-loader pause.
     if (moment == Moment::BootLoaderPause)
         return {{"measurecell-sim", {"--mode", "busy"}}};
+    // A cell without firmware: the start offers its update.
+    if (isOpticalUnitMoment(moment))
+        return {{"measurecell-sim", {"--boot-loader"}}};
     // The printer the results print on, as the run script starts it.
     if (isKitMoment(moment))
         return {{"sim-lineprinter", {"--model", "USB-L17", "--paper", QString::fromStdString(paper)}}};
@@ -610,6 +629,93 @@ bool kitSampleMeasures(RemoteServiceRun& run)
            gui.waitForOutput(kKitSample);
 }
 
+constexpr programtest::Place kPopupContinue{240, 238}; // a popup's only button
+constexpr char kUpdateOffered[] = "optical unit firmware update needed";
+// What the program wrote of the update's steps to the board.
+constexpr const char* kUpdateWrites[] = {"srst_writedBytes", "udfm_writedBytes", "fileInfo_writedBytes",
+                                         "writedSize is", "gtma_writedBytes"};
+
+// The optical unit's firmware of three packages on a stick plugged in, as
+// the program sees one outside the instrument.
+bool plugInStickWithFirmware(RemoteServiceRun& run)
+{
+    const std::string stick = run.roots().devRoot() + "usb/sda1/";
+    std::error_code error;
+    std::filesystem::create_directories(stick, error);
+    std::string image(3 * 10240 - 100, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 7 + 3);
+    return !error && testsupport::writeFile(stick + "KovaUV.bin", image) &&
+           run.gui().waitForOutput("USBMemoryStick recognized on mount point");
+}
+
+// The start found the cell without firmware and offers its update (with the
+// prompt for a stick), which a user starts from the stick: true once its
+// progress screen is up.
+bool opticalUnitUpdateStarted(RemoteServiceRun& run)
+{
+    if (!run.started() || !run.gui().waitForOutput(kUpdateOffered, 180000) ||
+        !run.waitForPage("Setup_FWUpdate.qml") || !plugInStickWithFirmware(run))
+        return false;
+    bool offered = false;
+    for (int attempt = 0; attempt < programtest::kTapAttempts && !offered; ++attempt) {
+        // The prompt's OK; the start button is under it until it closes.
+        run.tap(kPopupContinue);
+        run.gui().readFor(1000);
+        offered = run.tapFor(programtest::kStart, "SetupFWUpdateContext:: the optical unit update offered");
+    }
+    return offered && run.tapFor(kPopupContinue, "ContextManager::pushContext page SubboardFw_Update.qml");
+}
+
+// Occurrences of any of the texts in the text, from `from` to `to`.
+std::size_t countAny(const std::string& text, const std::vector<std::string>& what, std::size_t from,
+                     std::size_t to = npos)
+{
+    std::size_t n = 0;
+    for (const std::string& one : what)
+        for (auto at = text.find(one, from); at != npos && at < to; at = text.find(one, at + one.size()))
+            ++n;
+    return n;
+}
+
+// What the simulated cell took of an update: its commands, header and
+// packages, from the update's first command on.
+std::size_t updateItemsTaken(const testsupport::HostRoots& roots)
+{
+    std::istringstream trace(testsupport::readFile(roots.devRoot() + "ttyCell.log"));
+    std::size_t n = 0;
+    bool begun = false;
+    for (std::string line; std::getline(trace, line);) {
+        begun = begun || line == "SRST";
+        if (begun && (line == "SRST" || line == "UDFM" || line.rfind("(update ", 0) == 0 || line == "GTMA" ||
+                      line == "CONN"))
+            ++n;
+    }
+    return n;
+}
+
+// What an update row leaves: the cell took no step the program sent after
+// the end began, and the next start, the cell still in its boot loader with
+// what it took of the image, offers the update again.
+void expectTheUpdateOfferedAgain(RemoteServiceRun& run, std::size_t endAt)
+{
+    const std::string& out = run.gui().output();
+    const std::vector<std::string> writes(std::begin(kUpdateWrites), std::end(kUpdateWrites));
+    EXPECT_EQ(countAny(out, writes, endAt), 0u) << "a step sent after the end began\n" << out;
+    for (const char* sim :
+         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
+        run.gui().devices().stop(sim);
+    EXPECT_EQ(updateItemsTaken(run.roots()), countAny(out, writes, 0, endAt))
+        << testsupport::readFile(run.roots().devRoot() + "ttyCell.log");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(run.roots().devRoot() + "ttyCell.firmware")));
+    GuiRun next(run.roots(), {}, {{"measurecell-sim", {"--boot-loader"}}});
+    EXPECT_TRUE(next.started() && next.waitForOutput(kUpdateOffered, 180000) &&
+                next.waitForOutput("ContextManager::pushContext page Setup_FWUpdate.qml"))
+        << next.output();
+    const int code = next.terminate();
+    EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+}
+
 // Brings the run to the row's moment; false when it could not. Paper: what
 // the kit rows' printer prints.
 bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper, const UpdateRig* rig)
@@ -683,6 +789,12 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
     case Moment::UpdateArmingKeeping:
     case Moment::UpdateArmingWiping:
         return rig != nullptr && updateUnderWay(run, *rig, row.moment);
+    case Moment::OpticalUnitFirstCommand:
+        // The task reports the step and asks for the next, which pauses
+        // before its command.
+        return opticalUnitUpdateStarted(run) && gui.waitForOutput("srst_readedBytes");
+    case Moment::OpticalUnitPackage:
+        return opticalUnitUpdateStarted(run) && gui.waitForOutput("package_idx_1: writedSize is", 120000);
     }
     return false;
 }
@@ -697,6 +809,10 @@ const char* pauseOver(Moment moment)
         return kPauseOver;
     case Moment::CancelInFlight:
         return "HeskServicePlugin::cancelMethod done";
+    case Moment::OpticalUnitFirstCommand:
+        return "udfm_writedBytes";
+    case Moment::OpticalUnitPackage:
+        return "package_idx_1: readedSize is";
     default:
         return nullptr;
     }
@@ -985,6 +1101,8 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         }
         if (isKitMoment(row.moment))
             expectTheResultStoredWhole(run, paper);
+        if (isOpticalUnitMoment(row.moment))
+            expectTheUpdateOfferedAgain(run, endAt);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
 }

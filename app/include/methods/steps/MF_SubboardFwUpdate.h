@@ -11,8 +11,11 @@
 //
 // The cell is leased only while a step is asked for. A refused lease, a step
 // whose result carries an error, or no result within the step time-out end
-// the task with the screen's failure report. Destroying the task ends its
-// thread and joins it.
+// the task with the screen's failure report. Once the shutdown has begun
+// (the shutdown latch) the task asks for no further step and its wait ends
+// at once: the update is cut short, logged as such, with no report to the
+// screen; the optical unit stays in its boot loader and the next start
+// offers the update again. Destroying the task ends its thread and joins it.
 
 #include "core/future.h"
 #include "core/future_waiter.h"
@@ -58,6 +61,8 @@ private:
     // when the cell could not be leased.
     bool requestStep();
     void fail(const char* why);
+    // The shutdown has begun: no further step.
+    void cutShort();
 
     Resources m_resources;
     std::uint32_t m_stepTimeoutMs;
@@ -67,6 +72,9 @@ private:
     core::future_waiter m_waiter;
     core::thread m_thread;
     std::atomic<bool> m_stop{false};
+    // The last step result read: steps done of how many.
+    std::uint32_t m_done = 0;
+    std::uint32_t m_steps = 0;
     std::mutex m_mutex;
 };
 

@@ -320,6 +320,7 @@ void SetupFWUpdateContext::checkOpticalUnitFirmware()
 
 void SetupFWUpdateContext::askOpticalUnitUpdate()
 {
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: the optical unit update offered");
     const UVTranslator& tr = UVTranslator::current();
     popups::show(*this, kBeepInfo, kKindWarningContinue, tr.getFWUpdateOptUnit(),
                  tr.getOpticalUnitUpdatePopContentStr(), this, [this](int answer) {

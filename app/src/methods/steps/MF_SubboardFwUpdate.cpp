@@ -2,6 +2,7 @@
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "resource/component/ResourceServiceProxy.h"
 
 namespace method {
@@ -47,10 +48,28 @@ void MF_SubboardFwUpdate::fail(const char* why)
         m_pContext->fwUpdateFailed();
 }
 
+void MF_SubboardFwUpdate::cutShort()
+{
+    if (m_steps != 0 && m_done == m_steps)
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MF_SubboardFwUpdate: the update complete as the shutdown began: no restart, no record\r\n");
+    else
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MF_SubboardFwUpdate: the update cut short by the shutdown after %u of %u steps\r\n", m_done,
+                 m_steps);
+    m_stop = true;
+}
+
 void MF_SubboardFwUpdate::start(context::SubboardFwUpdateProgress* progress)
 {
     m_pContext = progress;
     m_stop = false;
+    m_done = 0;
+    m_steps = 0;
+    if (core::shutdown_latch::raised()) {
+        cutShort();
+        return;
+    }
     if (!requestStep()) {
         fail("the measuring cell cannot be leased");
         return;
@@ -62,9 +81,19 @@ void MF_SubboardFwUpdate::start(context::SubboardFwUpdateProgress* progress)
 int32_t MF_SubboardFwUpdate::run()
 {
     using Update = device::component::MeasureCellProxy::SsubboardFWUpdate;
+    // The end wakes the wait: the step under way is cut short by the cell,
+    // and no further one is asked for.
+    const core::shutdown_latch::watch end([this] { m_waiter.notify(); });
     while (!m_stop) {
+        if (core::shutdown_latch::raised()) {
+            cutShort();
+            break;
+        }
         if (!m_waiter.wait(m_stepTimeoutMs)) {
-            fail("no answer of the cell in time");
+            if (core::shutdown_latch::raised())
+                cutShort();
+            else
+                fail("no answer of the cell in time");
             break;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -72,6 +101,16 @@ int32_t MF_SubboardFwUpdate::run()
             continue;
         Update update;
         m_step.get(update, 0);
+        if (update._error.isOK() && update._steps != 0) {
+            m_done = update._step;
+            m_steps = update._steps;
+        }
+        // A step the cell's shutdown cut short, or one that ended as the
+        // end began: the screen hears of neither.
+        if (core::shutdown_latch::raised() || update._error.getGroup() == errorhandling::errUserAborted) {
+            cutShort();
+            break;
+        }
         if (update._error.isError() || update._steps == 0) {
             fail("a step failed");
             break;
@@ -84,6 +123,8 @@ int32_t MF_SubboardFwUpdate::run()
         if (fraction > 0.999f) {
             m_waiter.detach(m_step);
             m_stop = true;
+        } else if (core::shutdown_latch::raised()) {
+            cutShort();
         } else if (!requestStep()) {
             fail("the measuring cell cannot be leased");
         }

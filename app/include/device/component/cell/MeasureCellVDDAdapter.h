@@ -20,7 +20,8 @@
 // latch raised) every such pause and every reply read ends at once, now and
 // later: a call under way returns without its reply instead of sitting out
 // its reads, and a loop of reads ends. Commands still go out (a stop still
-// reaches the cell); the sub-board firmware update keeps its waits.
+// reaches the cell), but no step of a sub-board firmware update: its waits
+// and reads end too, and it sends nothing more to the board.
 
 #include "core/fair_recursive_mutex.h"
 #include "core/future.h"
@@ -148,9 +149,13 @@ public:
     static constexpr uint32_t kMaxFirmwareSize = 255u * kPackageSize;
     // Sub codes of a sub-board update that cannot go on: no usable firmware
     // file (group errFile), a step the board did not answer
-    // (errMeasureCellBootloader).
+    // (errMeasureCellBootloader), a step the shutdown cut short or did not
+    // let begin (errUserAborted).
     static constexpr uint16_t kSubFirmwareFile = 251;
     static constexpr uint16_t kSubFirmwareStep = 252;
+    static constexpr uint16_t kSubFirmwareCut = 253;
+    // The line's time-outs during an update's step.
+    static constexpr uint32_t kFirmwareLineMs = 2000;
 
     // The driver registry through which the adapter finds the drivers of
     // its lines (the owner's proxy provider hands it out).
@@ -341,15 +346,25 @@ private:
                         std::shared_ptr<device::AbstractGpioDriver>& driver);
     bool setLineTimeouts(uint32_t readMs, uint32_t writeMs);
     bool runFirmwareStep();
+    // Up to `tries` writes of the bytes, each followed by the pause and a
+    // read of the answer; true at the first answer. An exchange the
+    // shutdown cut short sets m_fwCut and sends nothing more.
     bool exchangeRaw(const std::string& bytes, int tries, uint32_t readMax, int waitBeforeReadMs,
-                     const char* writeLog, const char* readLog, int logIndex);
+                     const char* writeLog, const char* readLog, int logIndex, const char* exchange);
+    // The update's pause before a write or a read, its length divided for
+    // tests; false (m_fwCut set) when the shutdown cut it short.
+    bool firmwarePause(int ms, const char* exchange);
+    // Writes the bytes unless the shutdown has begun (m_fwCut set, nothing
+    // written: -1).
+    int firmwareWrite(const std::string& bytes, const char* exchange);
+    // Reads the board's answer, up to `max` bytes within the line's time-out,
+    // in slices that the shutdown cuts short (m_fwCut set: -1).
+    int firmwareRead(uint8_t* answer, int max, const char* exchange);
     void finishFirmwareUpdate();
     // Line gate held by the caller.
     bool lineOwnedByOther() const;
     bool endOfStream();
     static bool isStreamCommand(uint32_t commandId);
-    // The firmware update's waits, which no shutdown cuts.
-    static void sleepMs(int ms);
     void logCut(const char* exchange) const;
 
     std::shared_ptr<DriverManagerDriverRegistryProxy> m_registry;
@@ -373,6 +388,7 @@ private:
     uint32_t m_fwSteps = 0;
     std::string m_fwPath;
     int m_fwWaitDivisor = 1;
+    bool m_fwCut = false; // the step under way was cut short by the shutdown
 
     // Line gate, handed over in order: the cuvette monitor gets in between
     // the cell thread's reads of a silent line.

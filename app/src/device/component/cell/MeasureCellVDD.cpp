@@ -618,6 +618,9 @@ void MeasureCellVDD::bootloaderack(bool& sent)
         std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         sent = m_adapter->bootloaderack();
     }
+    // One that waited for the line as the shutdown began was not sent.
+    if (!sent && refusedInShutdown("bootloaderack"))
+        return;
     // The cell's boot loader hands over to its firmware meanwhile.
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack waits %u ms for the boot loader",
              kBootloaderPauseMs);
@@ -636,6 +639,8 @@ void MeasureCellVDD::connect(bool& sent)
         return;
     std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->connect();
+    if (!sent && refusedInShutdown("connect"))
+        return;
     abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateCONN, __LINE__, "connect");

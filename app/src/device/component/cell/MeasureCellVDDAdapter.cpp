@@ -11,6 +11,7 @@
 #include "util/SharedConstants.h"
 #include "util/fieldtext.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <thread>
@@ -54,12 +55,15 @@ MeasureCellVDDAdapter::LineGuard::LineGuard(MeasureCellVDDAdapter& adapter, bool
     if (isUpdate)
         return;
     // A firmware update owns the line between its steps; wait for it to
-    // finish, but not for one that was abandoned.
-    while (adapter.m_fwSteps != 0) {
+    // finish, but not for one that was abandoned, nor once the shutdown has
+    // begun, which lets no further step begin (looked at in slices).
+    constexpr auto kLookMs = std::chrono::milliseconds(100);
+    while (adapter.m_fwSteps != 0 && !adapter.shutdownBegun()) {
         const auto idleUntil = adapter.m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs);
-        if (std::chrono::steady_clock::now() >= idleUntil)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= idleUntil)
             break;
-        adapter.m_lineFree.wait_until(m_lock, idleUntil);
+        adapter.m_lineFree.wait_until(m_lock, std::min(idleUntil, now + kLookMs));
     }
 }
 
@@ -138,11 +142,6 @@ MeasureCellVDDAdapter::~MeasureCellVDDAdapter()
     closeLidDriver();
     closeCuvetteDriver();
     m_fwStream.reset();
-}
-
-void MeasureCellVDDAdapter::sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void MeasureCellVDDAdapter::cutForShutdown()
@@ -305,6 +304,13 @@ uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& inf
 uint32_t MeasureCellVDDAdapter::send(MeasureCellCommandInfo& info, bool forFI)
 {
     LineGuard line(*this);
+    // No connect goes out once the shutdown has begun, also none that
+    // waited for the line meanwhile (a firmware update held it).
+    if ((info.commandId == kGTMA || info.commandId == kCONN) && shutdownBegun()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s not sent: the shutdown has begun",
+                 MeasureCellProtocol::commandCode(info.commandId));
+        return MeasureCellProtocol::eSendNoDevice;
+    }
     if (m_serialDriver) {
         // Stale input of an earlier exchange is discarded before every command.
         const bool flushed = m_serialDriver->flushIOBuffers();

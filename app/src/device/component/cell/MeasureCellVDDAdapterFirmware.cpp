@@ -7,7 +7,9 @@
 //   step n-1          "GTMA\n" to start the new firmware, then "CONN\n"
 // Any answer of the board counts; its content is not examined. The board
 // needs its time: 1.5 s before update mode and header, 10 s to program a
-// package, 4 s to boot.
+// package, 4 s to boot. Once the shutdown has begun these waits and the
+// reads of the answers end at once and nothing more is written: the step
+// under way fails as cut short, and no further step begins.
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/io/file_input_stream.h"
@@ -16,7 +18,8 @@
 #include "core/platform.h"
 #include "util/crc16.h"
 
-#include <thread>
+#include <algorithm>
+#include <chrono>
 
 namespace device::component {
 
@@ -82,21 +85,76 @@ bool MeasureCellVDDAdapter::setLineTimeouts(uint32_t readMs, uint32_t writeMs)
     return false;
 }
 
+bool MeasureCellVDDAdapter::firmwarePause(int ms, const char* exchange)
+{
+    if (pause(ms / m_fwWaitDivisor, exchange))
+        return true;
+    m_fwCut = true;
+    return false;
+}
+
+int MeasureCellVDDAdapter::firmwareWrite(const std::string& bytes, const char* exchange)
+{
+    if (shutdownBegun()) {
+        logCut(exchange);
+        m_fwCut = true;
+        return -1;
+    }
+    return m_device->write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+int MeasureCellVDDAdapter::firmwareRead(uint8_t* answer, int max, const char* exchange)
+{
+    // Slices short enough for the end to come at once, the whole read as
+    // long as the step's time-out; an answer has ended when a slice after
+    // it brings nothing more.
+    constexpr uint32_t kSliceMs = 50;
+    using Clock = std::chrono::steady_clock;
+    setLineTimeouts(kSliceMs, kFirmwareLineMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kFirmwareLineMs);
+    int got = 0;
+    while (got < max && !shutdownBegun()) {
+        const auto sliceEnd = Clock::now() + std::chrono::milliseconds(kSliceMs);
+        const int more = m_device->read(answer + got, max - got);
+        if (more <= 0 && got > 0)
+            break;
+        got += std::max(0, more);
+        const auto now = Clock::now();
+        if (now >= deadline)
+            break;
+        // A line that answers an empty read at once waits out the slice here.
+        if (more <= 0 && now < sliceEnd &&
+            !pause(static_cast<int>(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(sliceEnd - now).count()),
+                   exchange))
+            break;
+    }
+    setLineTimeouts(kFirmwareLineMs, kFirmwareLineMs);
+    if (!shutdownBegun())
+        return got;
+    logCut(exchange);
+    m_fwCut = true;
+    return -1;
+}
+
 bool MeasureCellVDDAdapter::exchangeRaw(const std::string& bytes, int tries, uint32_t readMax,
                                         int waitBeforeReadMs, const char* writeLog, const char* readLog,
-                                        int logIndex)
+                                        int logIndex, const char* exchange)
 {
     for (int i = 0; i < tries; ++i) {
-        const int written =
-            m_device->write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+        const int written = firmwareWrite(bytes, exchange);
+        if (written < 0)
+            return false;
         if (logIndex >= 0)
             CORE_LOG(DEVICE, core::log::kLevelAny, writeLog, logIndex, written);
         else
             CORE_LOG(DEVICE, core::log::kLevelAny, writeLog, written);
-        if (waitBeforeReadMs > 0)
-            sleepMs(waitBeforeReadMs / m_fwWaitDivisor);
+        if (waitBeforeReadMs > 0 && !firmwarePause(waitBeforeReadMs, exchange))
+            return false;
         uint8_t answer[16] = {};
-        const int got = m_device->read(answer, static_cast<int>(readMax));
+        const int got = firmwareRead(answer, static_cast<int>(readMax), exchange);
+        if (got < 0)
+            return false;
         if (logIndex >= 0)
             CORE_LOG(DEVICE, core::log::kLevelAny, readLog, logIndex, got);
         else
@@ -112,17 +170,19 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
     if (!m_device)
         return false;
     if (m_fwStep == 0)
-        return exchangeRaw("SRST\n", 3, 5, 0, "srst_writedBytes: %d\r\n", "srst_readedBytes: %d\r\n", -1);
+        return exchangeRaw("SRST\n", 3, 5, 0, "srst_writedBytes: %d\r\n", "srst_readedBytes: %d\r\n", -1,
+                           "SRST");
     if (m_fwStep == 1) {
-        sleepMs(1500 / m_fwWaitDivisor);
-        return exchangeRaw("UDFM\n", 3, 5, 0, "udfm_writedBytes: %d\r\n", "udfm_readedBytes: %d\r\n", -1);
+        return firmwarePause(1500, "UDFM") && exchangeRaw("UDFM\n", 3, 5, 0, "udfm_writedBytes: %d\r\n",
+                                                          "udfm_readedBytes: %d\r\n", -1, "UDFM");
     }
     if (m_fwStep == 2) {
-        sleepMs(1500 / m_fwWaitDivisor);
+        if (!firmwarePause(1500, "the firmware header"))
+            return false;
         const uint32_t size = m_fwRemaining + m_fwOffset;
         CORE_LOG(DEVICE, core::log::kLevelAny, "file_size: %d\r\n", static_cast<int>(size));
         return exchangeRaw(buildFirmwareHeader(size), 3, 8, 0, "fileInfo_writedBytes: %d\r\n",
-                           "fileInfo_readedBytes: %d\r\n", -1);
+                           "fileInfo_readedBytes: %d\r\n", -1, "the firmware header");
     }
     if (m_fwStep + 1 < m_fwSteps) {
         std::vector<uint8_t> data(kPackageSize);
@@ -134,33 +194,41 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
                  static_cast<int>(m_fwStep - 3), static_cast<int>(n));
         const std::string package = buildFirmwarePackage(static_cast<uint8_t>(m_fwStep - 2), data.data(), n);
         if (!exchangeRaw(package, 3, 8, 10000, "package_idx_%d: writedSize is %d\r\n",
-                         "package_idx_%d: readedSize is %d\r\n", static_cast<int>(m_fwStep - 2)))
+                         "package_idx_%d: readedSize is %d\r\n", static_cast<int>(m_fwStep - 2),
+                         "a firmware package"))
             return false;
         m_fwOffset += n;
         m_fwRemaining -= n;
         return true;
     }
     // Last step: boot the new firmware and connect.
-    sleepMs(4000 / m_fwWaitDivisor);
+    if (!firmwarePause(4000, "GTMA"))
+        return false;
     for (int i = 0; i < 3; ++i) {
-        const std::string gtma = "GTMA\n";
-        const int written =
-            m_device->write(reinterpret_cast<const uint8_t*>(gtma.data()), static_cast<int>(gtma.size()));
+        const int written = firmwareWrite("GTMA\n", "GTMA");
+        if (written < 0)
+            return false;
         CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_writedBytes: %d\r\n", written);
         uint8_t answer[16] = {};
-        const int got = m_device->read(answer, 5);
+        const int got = firmwareRead(answer, 5, "GTMA");
+        if (got < 0)
+            return false;
         CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_readedBytes: %d\r\n", got);
-        sleepMs(4000 / m_fwWaitDivisor);
+        if (!firmwarePause(4000, "GTMA"))
+            return false;
         if (got > 0)
             break;
     }
-    const std::string conn = "CONN\n";
-    const int written =
-        m_device->write(reinterpret_cast<const uint8_t*>(conn.data()), static_cast<int>(conn.size()));
+    const int written = firmwareWrite("CONN\n", "CONN");
+    if (written < 0)
+        return false;
     CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_writedBytes: %d\r\n", written);
-    sleepMs(1000 / m_fwWaitDivisor);
+    if (!firmwarePause(1000, "CONN"))
+        return false;
     uint8_t answer[16] = {};
-    const int got = m_device->read(answer, 8);
+    const int got = firmwareRead(answer, 8, "CONN");
+    if (got < 0)
+        return false;
     CORE_LOG(DEVICE, core::log::kLevelAny, "CONN_readedString: %d\r\n", got);
     return got > 0;
 }
@@ -190,6 +258,16 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
         progress.set(value);
         return false;
     };
+    // Once the shutdown has begun no step goes to the board: the update
+    // stays where it is, the board in its boot loader until the next start
+    // offers the update again.
+    if (shutdownBegun()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter: the sub-board update's step %u of %u not begun: the shutdown "
+                 "has begun",
+                 m_fwStep + 1, m_fwSteps);
+        return fail(errorhandling::errUserAborted, kSubFirmwareCut);
+    }
     if (m_fwSteps == 0) {
         // Only the two editions have firmware; an empty image or one with more
         // packages than the 8-bit package number counts is refused before
@@ -230,7 +308,8 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
     stopDataMonitor();
     // The board's answers come slowly: long time-outs for this step, and the
     // line's normal ones back afterwards whatever happens.
-    setLineTimeouts(2000, 2000);
+    setLineTimeouts(kFirmwareLineMs, kFirmwareLineMs);
+    m_fwCut = false;
     const bool ok = runFirmwareStep();
     if (ok) {
         ++m_fwStep;
@@ -242,6 +321,8 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
                  static_cast<int>(m_fwStep));
         if (m_fwStep == m_fwSteps)
             finishFirmwareUpdate();
+    } else if (m_fwCut) {
+        fail(errorhandling::errUserAborted, kSubFirmwareCut);
     } else {
         fail(errorhandling::errMeasureCellBootloader, kSubFirmwareStep);
     }
