@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -21,6 +23,9 @@ class ProgressScreen : public context::SubboardFwUpdateProgress
 public:
     void set_fwPercent(float fraction) override
     {
+        // The task asks for its next step once this returns.
+        if (onReport)
+            onReport();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_fractions.push_back(fraction);
         m_changed.notify_all();
@@ -31,12 +36,16 @@ public:
         ++m_failures;
         m_changed.notify_all();
     }
-    // Waits until the screen holds count fractions, or a failure; false after the time.
-    bool waitFor(std::size_t count, bool failure)
+    // Waits until the screen holds count fractions (any count: the update's
+    // end), the update's last one or its failure. The task ends with one of
+    // these by itself, each step within its own time-out, so the verdict
+    // rests on what came; the guard only ends a hang.
+    bool waitFor(std::size_t count)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(120), [&] {
-            return failure ? m_failures > 0 : m_fractions.size() >= count && count > 0;
+        return m_changed.wait_for(lock, std::chrono::minutes(30), [&] {
+            return m_failures > 0 || m_fractions.size() >= count ||
+                   (!m_fractions.empty() && m_fractions.back() > 0.999f);
         });
     }
     std::vector<float> fractions() const
@@ -49,6 +58,8 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_failures;
     }
+
+    std::function<void()> onReport;
 
 private:
     mutable std::mutex m_mutex;
@@ -96,7 +107,7 @@ TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
     {
         method::MF_SubboardFwUpdate task(rig.resources());
         task.start(&screen);
-        ASSERT_TRUE(screen.waitFor(6, false));
+        ASSERT_TRUE(screen.waitFor(SIZE_MAX));
     }
     EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1.f}));
     EXPECT_EQ(screen.failures(), 0);
@@ -109,15 +120,19 @@ TEST(SubboardFwUpdate, EndsWithAFailureReportInsteadOfWaiting)
     ASSERT_TRUE(rig.sys.connected());
     rig.image(3000);
     {
-        // The cell goes silent after the first step.
+        // The cell goes silent after the first step, before the next is asked for.
         ProgressScreen screen;
+        bool silenced = false;
+        screen.onReport = [&] {
+            if (!silenced)
+                silenced = rig.sys.rig.control("mode=silent");
+        };
         method::MF_SubboardFwUpdate task(rig.resources(), 20000);
         task.start(&screen);
-        ASSERT_TRUE(screen.waitFor(1, false));
-        ASSERT_TRUE(rig.sys.rig.control("mode=silent"));
-        EXPECT_TRUE(screen.waitFor(0, true));
-        // A step already under way may still have ended; the update never does.
-        EXPECT_LT(screen.fractions().size(), 6u);
+        EXPECT_TRUE(screen.waitFor(SIZE_MAX));
+        EXPECT_TRUE(silenced);
+        EXPECT_EQ(screen.failures(), 1);
+        EXPECT_EQ(screen.fractions(), std::vector<float>{1 / 5.f});
     }
     ASSERT_TRUE(rig.sys.rig.control("mode=normal"));
     {

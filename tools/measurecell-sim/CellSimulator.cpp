@@ -395,6 +395,14 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             if (m_updateBuffer.size() < 5)
                 return;
             const uint32_t length = le32(m_updateBuffer, 0);
+            if (length == kUpdateMagic && m_nextPackage == 1) {
+                // The header again (its answer came late): taken once.
+                if (m_updateBuffer.size() < 8)
+                    return;
+                m_updateBuffer.erase(0, 8);
+                plain("OK\r\n", now + kReplyDelayMs);
+                continue;
+            }
             if (length == 0 || length > 10241) {
                 plain("ER\r\n", now + kReplyDelayMs);
                 m_updateBuffer.clear();
