@@ -383,6 +383,9 @@ TEST(CellAdapter, TheShutdownCutsAPauseUnderWayAndEveryReplyRead)
     EXPECT_FALSE(read.get());
 
     ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
+    // The cell has read the whole command before the stop's flush comes: a
+    // stalled cell would otherwise read its first letters glued to the stop.
+    ASSERT_TRUE(pollUntil([&] { return rig.lastCommand() == "RGAN"; }));
     char buffer[device::MeasureCellProtocol::kReplyBufferSize] = {};
     EXPECT_EQ(a.receiveReply(buffer), device::MeasureCellProtocol::eReplyCut);
     a.stopMeasure();
