@@ -14,7 +14,8 @@
 // compartment popup, and with an optical-unit update under way (a cell
 // without firmware, in its boot loader, updated from the stick), which takes
 // no further step and leaves the cell in its boot loader for the next start
-// to offer the update again. Each ends
+// to offer the update again, or in its last step, the image whole on the
+// board, whose task the end waits for before its screen goes. Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -101,6 +102,7 @@ enum class Moment
     AdjustmentStart,         // the adjustment's Start: its worker waits for the compartment popup
     OpticalUnitFirstCommand, // an optical-unit update: its first command answered
     OpticalUnitPackage,      // the same: its first data package sent, the board programs it
+    OpticalUnitLastStep,     // the same: its last step, the board booting the image taken whole
 };
 
 bool isUpdateMoment(Moment moment)
@@ -119,7 +121,8 @@ bool updateKeeps(Moment moment)
 
 bool isOpticalUnitMoment(Moment moment)
 {
-    return moment == Moment::OpticalUnitFirstCommand || moment == Moment::OpticalUnitPackage;
+    return moment == Moment::OpticalUnitFirstCommand || moment == Moment::OpticalUnitPackage ||
+           moment == Moment::OpticalUnitLastStep;
 }
 
 // A coded kit's measured sample: its result is due whatever the end.
@@ -209,6 +212,7 @@ const EndRow kRows[] = {
     // An optical-unit update: no further step once the end began.
     {"optical-unit-first-command", Moment::OpticalUnitFirstCommand, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-package", Moment::OpticalUnitPackage, "", "", kOpticalUnitUpdateCut},
+    {"optical-unit-last-step", Moment::OpticalUnitLastStep, "", "", kOpticalUnitUpdateCut},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -795,6 +799,9 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("srst_readedBytes");
     case Moment::OpticalUnitPackage:
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("package_idx_1: writedSize is", 120000);
+    case Moment::OpticalUnitLastStep:
+        // The board's first answer to the boot of its new image.
+        return opticalUnitUpdateStarted(run) && gui.waitForOutput("gtma_readedBytes", 180000);
     }
     return false;
 }
@@ -813,6 +820,8 @@ const char* pauseOver(Moment moment)
         return "udfm_writedBytes";
     case Moment::OpticalUnitPackage:
         return "package_idx_1: readedSize is";
+    case Moment::OpticalUnitLastStep:
+        return "CONN_readedString";
     default:
         return nullptr;
     }
@@ -1101,7 +1110,11 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         }
         if (isKitMoment(row.moment))
             expectTheResultStoredWhole(run, paper);
-        if (isOpticalUnitMoment(row.moment))
+        // The last step's image is whole on the board: nothing is offered
+        // again, and nothing more goes to the board.
+        if (row.moment == Moment::OpticalUnitLastStep)
+            EXPECT_EQ(out.find("gtma_writedBytes", endAt), npos) << out;
+        else if (isOpticalUnitMoment(row.moment))
             expectTheUpdateOfferedAgain(run, endAt);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
