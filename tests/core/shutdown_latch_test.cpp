@@ -12,7 +12,10 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,9 +42,9 @@ TEST_F(ShutdownLatch, RaiseEndsTheWaitsInProgressAndThoseBegunAfterIt)
     std::condition_variable condition;
     std::atomic<int> woken{0};
     const shutdown_latch::watch counted([&] { ++woken; });
-    auto sleeper = std::async(std::launch::async, [] { return shutdown_latch::sleep(kForever); });
+    auto sleeper = std::async(std::launch::async, [] { return shutdown_latch::sleep(kForever, "test"); });
     auto waiter = std::async(std::launch::async, [&] {
-        return shutdown_latch::wait_for(mutex, condition, kForever, [] { return false; });
+        return shutdown_latch::wait_for(mutex, condition, kForever, "test", [] { return false; });
     });
     // Both wait: their watches are there.
     ASSERT_TRUE(watching(3));
@@ -58,9 +61,9 @@ TEST_F(ShutdownLatch, RaiseEndsTheWaitsInProgressAndThoseBegunAfterIt)
     EXPECT_EQ(1, woken.load()) << "a watch wakes once";
 
     // Raised: later waits end at once, a later watch wakes as it is made.
-    EXPECT_FALSE(shutdown_latch::sleep(kForever));
+    EXPECT_FALSE(shutdown_latch::sleep(kForever, "test"));
     EXPECT_EQ(shutdown_latch::wait_end::cut,
-              shutdown_latch::wait_for(mutex, condition, kForever, [] { return false; }));
+              shutdown_latch::wait_for(mutex, condition, kForever, "test", [] { return false; }));
     int late = 0;
     const shutdown_latch::watch lateWatch([&] { ++late; });
     EXPECT_EQ(1, late);
@@ -79,31 +82,63 @@ TEST_F(ShutdownLatch, AConditionThatHoldsIsReadyAndTheTimeStillBoundsAWait)
         condition.notify_all();
     });
     EXPECT_EQ(shutdown_latch::wait_end::ready,
-              shutdown_latch::wait_for(mutex, condition, kForever, [&] { return done; }));
+              shutdown_latch::wait_for(mutex, condition, kForever, "test", [&] { return done; }));
     setter.join();
     EXPECT_EQ(shutdown_latch::wait_end::timed_out,
-              shutdown_latch::wait_for(mutex, condition, 1, [] { return false; }));
-    EXPECT_TRUE(shutdown_latch::sleep(1));
+              shutdown_latch::wait_for(mutex, condition, 1, "test", [] { return false; }));
+    EXPECT_TRUE(shutdown_latch::sleep(1, "test"));
 
     shutdown_latch::raise("test");
     EXPECT_EQ(shutdown_latch::wait_end::ready,
-              shutdown_latch::wait_for(mutex, condition, kForever, [&] { return done; }));
+              shutdown_latch::wait_for(mutex, condition, kForever, "test", [&] { return done; }));
 }
 
 TEST_F(ShutdownLatch, AHoldGrantedBeforeTheRaiseHoldsTheEndUntilLetGoAndNoneIsGrantedAfter)
 {
-    EXPECT_TRUE(shutdown_latch::wait_for_holds(kForever)) << "no hold: the end goes on at once";
+    EXPECT_TRUE(shutdown_latch::wait_for_holds(kForever, "test")) << "no hold: the end goes on at once";
     auto held = std::make_unique<shutdown_latch::hold>();
     ASSERT_TRUE(held->granted());
     shutdown_latch::raise("test");
     EXPECT_FALSE(shutdown_latch::hold().granted());
-    EXPECT_FALSE(shutdown_latch::wait_for_holds(1)) << "the bound ends a wait for a hold kept";
+    EXPECT_FALSE(shutdown_latch::wait_for_holds(1, "test")) << "the bound ends a wait for a hold kept";
 
-    auto end = std::async(std::launch::async, [] { return shutdown_latch::wait_for_holds(kForever); });
+    auto end =
+        std::async(std::launch::async, [] { return shutdown_latch::wait_for_holds(kForever, "test"); });
     EXPECT_EQ(std::future_status::timeout, end.wait_for(std::chrono::milliseconds(50)));
     held.reset();
     ASSERT_EQ(std::future_status::ready, end.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)));
     EXPECT_TRUE(end.get());
+}
+
+// The test hook hears each wait as it begins, on the waiting thread, by the
+// name its caller gave it; a cut wait is heard too.
+TEST_F(ShutdownLatch, TheWaitHookHearsEachWaitByItsNameOnItsThread)
+{
+    std::mutex heardMutex;
+    std::vector<std::pair<std::string, std::thread::id>> heard;
+    shutdown_latch::setWaitHookForTesting([&](const char* name) {
+        std::lock_guard<std::mutex> lock(heardMutex);
+        heard.emplace_back(name, std::this_thread::get_id());
+    });
+    std::mutex mutex;
+    std::condition_variable condition;
+    EXPECT_TRUE(shutdown_latch::sleep(1, "Test::sleep"));
+    EXPECT_EQ(shutdown_latch::wait_end::timed_out,
+              shutdown_latch::wait_for(mutex, condition, 1, "Test::waitFor", [] { return false; }));
+    EXPECT_TRUE(shutdown_latch::wait_for_holds(1, "Test::holds"));
+    std::thread::id other;
+    std::thread([&] {
+        other = std::this_thread::get_id();
+        shutdown_latch::raise("test");
+        EXPECT_FALSE(shutdown_latch::sleep(kForever, "Test::cut"));
+    }).join();
+    shutdown_latch::setWaitHookForTesting(nullptr);
+    EXPECT_FALSE(shutdown_latch::sleep(0, "Test::unheard")) << "raised, and no hook hears it";
+    const auto self = std::this_thread::get_id();
+    EXPECT_EQ(
+        heard,
+        (std::vector<std::pair<std::string, std::thread::id>>{
+            {"Test::sleep", self}, {"Test::waitFor", self}, {"Test::holds", self}, {"Test::cut", other}}));
 }
 
 // One shutdown state: each flag reads the latch, and raising a flag raises it.

@@ -541,7 +541,8 @@ TEST(FramingSteps, ACodedKitsZeroEndsOnACuvetteMoveWithAPauseTheShutdownCuts)
     const Finished end = runToEnd(rig, m, 1, screen);
     ASSERT_TRUE(end.removed);
     EXPECT_EQ(countOf(screen, "signal_cuvette_pos_changed"), 1u);
-    EXPECT_EQ(waits.from("method::MF_Blank::endOnCuvetteChange"), 1u) << ::testing::PrintToString(waits.sites());
+    EXPECT_EQ(waits.from("MF_Blank::endOnCuvetteChange").size(), 1u)
+        << ::testing::PrintToString(waits.names());
     ASSERT_TRUE(rig.cellControl("pace=20\nlid=1\ncuvette=0"));
 }
 

@@ -172,6 +172,9 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
 {
     StepRig rig;
     ASSERT_TRUE(rig.ready());
+    const std::string kPlan = "MF_Service_Diagnosis::planPause", kGain = "MF_Service_Diagnosis::gainPause",
+                      kMove = "MF_Service_Diagnosis::movePause",
+                      kFinish = "MF_Service_Diagnosis::finishPause";
     const struct
     {
         const char* name;
@@ -179,30 +182,31 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
         std::vector<int> percents;
         std::size_t lines;
         const char* line;
-        // Its pauses the shutdown cuts short: the plan's (two with a table
-        // of gains), one after each gain set and each move, one at the end.
-        std::size_t pauses;
+        // Its pauses the shutdown cuts short, in their order: the plan's (two
+        // with a table of gains), one after each gain set and each move, one
+        // at the end.
+        std::vector<std::string> pauses;
     } cases[] = {
         {"scan at a fixed gain",
          scanRecord("500.0", "502.0", eDiagFilterPos_3, eDiagGainDetect_3),
          {1, 33, 66, 100},
          3,
          "50[0-2]\\.0 nm,3,3,\\d+,\\d+",
-         7},
+         {kPlan, kGain, kMove, kGain, kMove, kGain, kFinish}},
         // The simulated cell passes 2000000 first at gain 3 there.
         {"one wavelength, gain searched",
          fixRecord("500.0", eDiagFilterPos_3, eDiagGainDetect_auto),
          {1, 14, 28, 100},
          1,
          "500\\.0 nm,3,3,\\d+,\\d+",
-         6},
+         {kPlan, kGain, kGain, kGain, kGain, kFinish}},
         // The cell's baseline keeps gain 2 there.
         {"scan at the baseline gains",
          scanRecord("600.0", "601.0", eDiagFilterPos_auto, eDiagGainDetect_auto),
          {1, 50, 100},
          2,
          "60[01]\\.0 nm,4,2,\\d+,\\d+",
-         6},
+         {kPlan, kPlan, kGain, kMove, kGain, kFinish}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +215,7 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
         const Finished end = runToEnd(rig, diagnosisMethod(c.record), 1, screen);
         ASSERT_TRUE(end.removed);
         EXPECT_EQ(end.status, "0");
-        EXPECT_EQ(waits.from("method::MF_Service_Diagnosis::"), c.pauses) << ::testing::PrintToString(waits.sites());
+        EXPECT_EQ(waits.from("MF_Service_Diagnosis::"), c.pauses);
         EXPECT_EQ(percents(screen), c.percents);
         const QStringList lines = lastArgs(screen, "signalDiagResults").value(0).toStringList();
         ASSERT_EQ(static_cast<std::size_t>(lines.size()), c.lines) << lines.join("|").toStdString();

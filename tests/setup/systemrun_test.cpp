@@ -138,7 +138,10 @@ TEST(SystemRun, TheShutdownWalkWaitsForWorkThatHoldsTheEnd)
         if (!told.exchange(true))
             endWaits.set_value();
     };
-    core::shutdown_latch::setWaitHookForTesting(tell);
+    core::shutdown_latch::setWaitHookForTesting([&](const char* name) {
+        if (std::string(name) == "SystemRun::holdsWait")
+            tell();
+    });
     std::thread work;
     const bool started = setup::runComponentSystem(
         handler, new OneComponentSystem(handler, steps, false, deleted), [&] {

@@ -80,10 +80,11 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
         tapPopupButton(tr.getBoolYesStr());
         EXPECT_TRUE(testsupport::waitUntil([] { return g_AllClicksDisabled == 1; }));
         EXPECT_TRUE(testsupport::waitUntil([&] { return !fileThere(mainStore); }));
-        EXPECT_FALSE(core::shutdown_latch::wait_for_holds(0)) << "the reset under way holds no end back";
+        EXPECT_FALSE(core::shutdown_latch::wait_for_holds(0, "test"))
+            << "the reset under way holds no end back";
         eepromHeld.release();
         EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
-        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(0));
+        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(0, "test"));
         for (const QString& line : eepromMessages.lines())
             EXPECT_TRUE(line.startsWith("--MethodHelper::")) << line.toStdString();
         // The lines are shared: a fresh collection drops them.

@@ -6,9 +6,13 @@
 // (which serves no queued call once its loop is over), a wait for a person
 // at the instrument, a settling pause.
 //
-//   if (!core::shutdown_latch::sleep(1000))
+//   if (!core::shutdown_latch::sleep(1000, "MF_Report::beforeReportPause"))
 //       return; // cut short
-//   switch (core::shutdown_latch::wait_for(mutex, condition, 10000, [&] { return done; })) { ... }
+//   switch (core::shutdown_latch::wait_for(mutex, condition, 10000, "Task::answerWait",
+//                                          [&] { return done; })) { ... }
+//
+// Each wait is named by its caller ("<Class>::<what it waits for>", a string
+// literal): the name is what a test that watches the waits sees.
 //
 // Contract:
 // - raise() may be called from any thread (not from a signal handler) and
@@ -52,11 +56,12 @@ public:
     // The watches alive (the waits that take part, among them).
     static std::size_t watchCountForTesting();
     // Calls the hook on the waiting thread as each wait of the latch begins
-    // (wait_for(), sleep(), wait_for_holds()); an empty hook ends that.
-    static void setWaitHookForTesting(std::function<void()> hook);
+    // (wait_for(), sleep(), wait_for_holds()), with the wait's name; an empty
+    // hook ends that.
+    static void setWaitHookForTesting(std::function<void(const char* name)> hook);
 
     // Sleeps that long; false when the latch was raised before or meanwhile.
-    static bool sleep(std::uint32_t ms);
+    static bool sleep(std::uint32_t ms, const char* name);
 
     // Waits on the condition variable, under the mutex (not held by the
     // caller), until ready() holds, the time is up or the latch is raised.
@@ -64,11 +69,11 @@ public:
     // counts as ready also when the latch is raised.
     template <typename Ready>
     static wait_end wait_for(std::mutex& mutex, std::condition_variable& condition, std::uint32_t ms,
-                             Ready ready);
+                             const char* name, Ready ready);
 
     // Waits until no hold is granted any more or the time is up; false when
     // the time was up (logged).
-    static bool wait_for_holds(std::uint32_t ms);
+    static bool wait_for_holds(std::uint32_t ms, const char* name);
 
     class hold
     {
@@ -101,14 +106,14 @@ public:
     };
 
 private:
-    static void waitBegins();
+    static void waitBegins(const char* name);
 };
 
 template <typename Ready>
 shutdown_latch::wait_end shutdown_latch::wait_for(std::mutex& mutex, std::condition_variable& condition,
-                                                  std::uint32_t ms, Ready ready)
+                                                  std::uint32_t ms, const char* name, Ready ready)
 {
-    waitBegins();
+    waitBegins(name);
     // Taking the mutex orders the wake after the waiter's look or its sleep.
     const watch cut([&mutex, &condition] {
         {

@@ -31,9 +31,9 @@ std::mutex& waitHookMutex()
     static std::mutex mutex;
     return mutex;
 }
-std::function<void()>& waitHook() // under waitHookMutex()
+std::function<void(const char*)>& waitHook() // under waitHookMutex()
 {
-    static std::function<void()> hook;
+    static std::function<void(const char*)> hook;
     return hook;
 }
 
@@ -70,36 +70,36 @@ std::size_t shutdown_latch::watchCountForTesting()
     return count;
 }
 
-void shutdown_latch::setWaitHookForTesting(std::function<void()> hook)
+void shutdown_latch::setWaitHookForTesting(std::function<void(const char* name)> hook)
 {
     std::lock_guard<std::mutex> lock(waitHookMutex());
     waitHook() = std::move(hook);
     g_waitHookSet = static_cast<bool>(waitHook());
 }
 
-void shutdown_latch::waitBegins()
+void shutdown_latch::waitBegins(const char* name)
 {
     if (!g_waitHookSet.load(std::memory_order_relaxed))
         return;
-    std::function<void()> hook;
+    std::function<void(const char*)> hook;
     {
         std::lock_guard<std::mutex> lock(waitHookMutex());
         hook = waitHook();
     }
     if (hook)
-        hook();
+        hook(name != nullptr ? name : "");
 }
 
-bool shutdown_latch::sleep(std::uint32_t ms)
+bool shutdown_latch::sleep(std::uint32_t ms, const char* name)
 {
     std::mutex mutex;
     std::condition_variable condition;
-    return wait_for(mutex, condition, ms, [] { return false; }) == wait_end::timed_out;
+    return wait_for(mutex, condition, ms, name, [] { return false; }) == wait_end::timed_out;
 }
 
-bool shutdown_latch::wait_for_holds(std::uint32_t ms)
+bool shutdown_latch::wait_for_holds(std::uint32_t ms, const char* name)
 {
-    waitBegins();
+    waitBegins(name);
     std::unique_lock<std::mutex> lock(watchMutex());
     if (g_holds != 0)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "shutdown_latch: the end waits for %zu hold(s)", g_holds);

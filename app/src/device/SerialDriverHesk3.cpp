@@ -86,7 +86,7 @@ bool SerialDriverHesk3::read(void* buffer, std::uint32_t count, std::uint32_t& g
         }
         if (timeUp(start, limit))
             return false;
-        if (!core::shutdown_latch::sleep(kPollMs)) {
+        if (!core::shutdown_latch::sleep(kPollMs, "SerialDriverHesk3::readPoll")) {
             if (!m_cutLogged.exchange(true))
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "SerialDriverHesk3::read the read of the PC line cut short by the shutdown");

@@ -319,6 +319,7 @@ bool FwVerificationPopupInteractionModel::Task::validateFirmwareImage(const std:
             },
             fwupdate_detail::kInfoTimeoutUs);
         const auto end = core::shutdown_latch::wait_for(answer->mutex, answer->came, fwupdate_detail::kInfoWaitMs,
+                                                        "FwVerificationPopupInteractionModel::bundleInfoWait",
                                                         [&] { return answer->done; });
         if (end != core::shutdown_latch::wait_end::ready)
             pending.cancel();

@@ -137,7 +137,7 @@ void LinePrinterNativeTemplate::render(qdreport::Document& document, errorhandli
             error = adapter.error();
     }
     // The printer's buffer takes the last lines before anything else is sent.
-    core::shutdown_latch::sleep(400);
+    core::shutdown_latch::sleep(400, "LinePrinterNativeTemplate::lastLinesPause");
 }
 
 } // namespace protocolservice

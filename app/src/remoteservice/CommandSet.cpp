@@ -373,7 +373,7 @@ bool CommandSet::writeHeskData(const std::uint8_t* data, const std::int32_t* len
     resource::UsbgadgetProxy_ExecuteSession session(util::devname::kDeviceUsbGadget);
     resources->requestSession(session);
     for (std::uint32_t tries = kLeaseTries; !session.isActive() && tries > 0; --tries) {
-        if (!core::shutdown_latch::sleep(kLeaseRetryMs)) {
+        if (!core::shutdown_latch::sleep(kLeaseRetryMs, "CommandSet::leaseWait")) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "CommandSet::%s(%d) the wait for the port cut short by the shutdown", __func__,
                      __LINE__);

@@ -67,7 +67,8 @@ void warmUp()
                     QUrl());
     // A slow machine's warm-up has nothing to wait for once the end began.
     if (const auto hold = engineHold();
-        hold.count() > 0 && !core::shutdown_latch::sleep(static_cast<std::uint32_t>(hold.count())))
+        hold.count() > 0 &&
+        !core::shutdown_latch::sleep(static_cast<std::uint32_t>(hold.count()), "StartupWarmUp::engineHold"))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "StartupWarmUp: the engine's hold cut short by the shutdown");
 }
 

@@ -50,7 +50,7 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
     core::shutdown_latch::raise(started ? "the event loop is over" : "the start failed");
     // Work begun before the raise that must end whole ends before the
     // components it uses go down.
-    core::shutdown_latch::wait_for_holds(kHoldsWaitMs);
+    core::shutdown_latch::wait_for_holds(kHoldsWaitMs, "SystemRun::holdsWait");
     serviceHandler.shutdown();
     serviceHandler.setImpl(nullptr);
     // A job the shutdown gave up on may still call the components: they stay

@@ -76,7 +76,8 @@ bool MethodHelper::rereadCuvette(device::component::MeasureCellProxy& proxy, std
 {
     bool status = false;
     // A shutdown ends the asking: the cell answers nobody any more.
-    for (std::uint32_t delay = 100; !status && delay <= 1600 && core::shutdown_latch::sleep(delay);
+    for (std::uint32_t delay = 100;
+         !status && delay <= 1600 && core::shutdown_latch::sleep(delay, "MethodHelper::rereadCuvette");
          delay += 100) {
         status = getCuvette(proxy, position);
         CORE_LOG(ALWAYS, core::log::kLevelEvent, retryLine, int(status), int(position));

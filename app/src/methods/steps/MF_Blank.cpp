@@ -479,7 +479,7 @@ bool MF_Blank::endOnCuvetteChange(job::JobExecutionContext& ctx, StepWait& wait,
         m_cell.stopAutoScan(err);
         if (err.isError())
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank: stop barcode error\n");
-        core::shutdown_latch::sleep(StepCell::kStopSettleMs);
+        core::shutdown_latch::sleep(StepCell::kStopSettleMs, "MF_Blank::endOnCuvetteChange");
     }
     m_cell.cuvetteMonitor(false);
     m_cell.detectLid(false);
@@ -773,7 +773,7 @@ bool MF_Blank::executeImpl(job::JobExecutionContext& ctx)
                 MethodHelper::BeepOn(ctx, 0);
             return true;
         }
-        core::shutdown_latch::sleep(mf_blank_detail::kBeforeWaitMs);
+        core::shutdown_latch::sleep(mf_blank_detail::kBeforeWaitMs, "MF_Blank::beforeWait");
         if (m_context->onlyBlankMeasure()) {
             m_cell.cuvetteMonitor(false);
             Q_EMIT m_context->signal_blank_analysis_done(false, m_record.m_remeasureBlank);

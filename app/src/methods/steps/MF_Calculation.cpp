@@ -198,7 +198,7 @@ bool MF_Calculation::executeImpl(job::JobExecutionContext& ctx)
         if (type == eAnalysisTypeid_AnalysisType_WavelengthAccuracy)
             Q_EMIT m_performanceTestAdaptor->setPeaks(
                 MethodHelper::toPointVector(m_performanceTest.detectedPeaks));
-        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs, "MF_Calculation::screenSettle");
         m_performanceTestAdaptor->notifyResults(QVector<QString>::fromList(m_performanceTest.screenTexts));
         return true;
     }
@@ -309,9 +309,10 @@ bool MF_Calculation::calTestKitResult(job::JobExecutionContext& ctx, calculation
     const bool done = calculation::calTestKitResult(inputs, results, m_pass, screen);
     mf_calculation_detail::report(*adaptor, screen);
     if (screen.spectroBMeasure.value_or(false)) {
-        core::shutdown_latch::sleep(mf_calculation_detail::kSecondSampleDelayMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kSecondSampleDelayMs,
+                                    "MF_Calculation::secondSampleDelay");
         Q_EMIT adaptor->singal_SpectroBMeasure(true);
-        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs);
+        core::shutdown_latch::sleep(mf_calculation_detail::kScreenSettleMs, "MF_Calculation::screenSettle");
     } else if (screen.spectroBMeasure) {
         Q_EMIT adaptor->singal_SpectroBMeasure(false);
     }

@@ -131,7 +131,8 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
                     const bool known = MethodHelper::getCuvette(proxy, position);
                     if (known && position == 0) {
                         Q_EMIT screen.signal_cancelAllInteractions();
-                        core::shutdown_latch::sleep(kPathSettleMs);
+                        core::shutdown_latch::sleep(kPathSettleMs,
+                                                    "MF_LightSourceInitialization::pathSettle");
                         run.checkValid = false;
                         Q_EMIT screen.signal_pathLengthInvaild();
                         if (!service)
@@ -181,7 +182,8 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
                         measuring = false;
                     } else {
                         Q_EMIT screen.signal_cancelAllInteractions();
-                        core::shutdown_latch::sleep(kPathShortSettleMs);
+                        core::shutdown_latch::sleep(kPathShortSettleMs,
+                                                    "MF_LightSourceInitialization::pathSettle");
                         Q_EMIT screen.signal_pathLengthInvaild();
                         return fail();
                     }
@@ -207,7 +209,7 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
 bool MF_LightSourceInitialization::afterMethodFunctionExecuteImpl(job::JobExecutionContext&)
 {
     logHook("afterMethodFunctionExecuteImpl");
-    core::shutdown_latch::sleep(kFinishedDelayMs);
+    core::shutdown_latch::sleep(kFinishedDelayMs, "MF_LightSourceInitialization::finishedDelay");
     m_run.finished(kKind);
     return true;
 }

@@ -358,7 +358,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
             const bool perMeasurement = m_analysisType == eAnalysisTypeid_AnalysisType_TervalinNivora ||
                                         m_analysisType == eAnalysisTypeid_AnalysisType_Color;
             if (perMeasurement)
-                core::shutdown_latch::sleep(kFinishedPauseMs);
+                core::shutdown_latch::sleep(kFinishedPauseMs, "MF_Photometric::finishedPause");
             else if (!noiseOrDrift)
                 m_contextInterface->notifyStopButtonEnable(true);
             m_contextInterface->notifyMeasurementFinished(m_measurementCount);

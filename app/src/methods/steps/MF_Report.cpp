@@ -168,7 +168,7 @@ bool MF_Report::beforeMethodExecuteImpl(job::JobExecutionContext&)
 
 bool MF_Report::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
-    core::shutdown_latch::sleep(kBeforeReportPauseMs);
+    core::shutdown_latch::sleep(kBeforeReportPauseMs, "MF_Report::beforeReportPause");
     logHook("beforeMethodFunctionExecuteImpl");
     m_screenInterface.reset();
     const int type = MethodHelper::getAnalysisType(*this);

@@ -173,7 +173,7 @@ bool MF_Service_Diagnosis::beforeMethodFunctionExecuteImpl(job::JobExecutionCont
     Q_EMIT screen->signalUpdateDiagPercent(1);
     const bool gainTable = m_record.m_diagGainDetect == eDiagGainDetect_auto && scanning();
     if (gainTable)
-        core::shutdown_latch::sleep(diag::kPlanPauseMs);
+        core::shutdown_latch::sleep(diag::kPlanPauseMs, "MF_Service_Diagnosis::planPause");
     if (!plan(m_session.getProxy().get())) {
         if (errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this))
             errors->handleError(ctx, stepError(kErrorGroup, diag::kNoGainTable), true);
@@ -181,7 +181,7 @@ bool MF_Service_Diagnosis::beforeMethodFunctionExecuteImpl(job::JobExecutionCont
     }
     if (m_wavelengths.size() != m_gainTable.size())
         Q_EMIT screen->signalErrorOccurs();
-    core::shutdown_latch::sleep(diag::kPlanPauseMs);
+    core::shutdown_latch::sleep(diag::kPlanPauseMs, "MF_Service_Diagnosis::planPause");
     return true;
 }
 
@@ -207,7 +207,7 @@ MF_Service_Diagnosis::Measured MF_Service_Diagnosis::measure(job::JobExecutionCo
         m_gains = diag::kSearchGains;
         for (std::size_t k = 0; k < m_gains.size(); ++k) {
             cell.setGain(static_cast<std::uint8_t>(m_gains[k]), set);
-            core::shutdown_latch::sleep(diag::kGainPauseMs);
+            core::shutdown_latch::sleep(diag::kGainPauseMs, "MF_Service_Diagnosis::gainPause");
             if (!set) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "MF_Service_Diagnosis::executeImpl switchFilterDiscFuture setGain error\n");
@@ -231,7 +231,7 @@ MF_Service_Diagnosis::Measured MF_Service_Diagnosis::measure(job::JobExecutionCo
         return Measured::Next;
     }
     cell.setGain(static_cast<std::uint8_t>(m_gains[index]), set);
-    core::shutdown_latch::sleep(diag::kGainPauseMs);
+    core::shutdown_latch::sleep(diag::kGainPauseMs, "MF_Service_Diagnosis::gainPause");
     // A reading at another gain than the line names would be wrong.
     if (!set) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Service_Diagnosis::executeImpl scan setGain error\n");
@@ -256,7 +256,7 @@ bool MF_Service_Diagnosis::finish(context::ContextInterfaceServiceDiag& screen)
         lines.append(QString::fromStdString(line));
     Q_EMIT screen.signalDiagResults(lines);
     Q_EMIT screen.signalUpdateDiagPercent(100);
-    core::shutdown_latch::sleep(diag::kPlanPauseMs);
+    core::shutdown_latch::sleep(diag::kPlanPauseMs, "MF_Service_Diagnosis::finishPause");
     Q_EMIT screen.signalDiagComplete(false);
     return true;
 }
@@ -328,7 +328,7 @@ bool MF_Service_Diagnosis::executeImpl(job::JobExecutionContext& ctx)
         watch.unwatch(wavelength);
         wavelength = proxy->switchWavelength(m_wavelengthTenths[index]);
         watch.watch(wavelength);
-        core::shutdown_latch::sleep(diag::kMovePauseMs);
+        core::shutdown_latch::sleep(diag::kMovePauseMs, "MF_Service_Diagnosis::movePause");
     }
 }
 

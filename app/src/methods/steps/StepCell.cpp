@@ -181,7 +181,7 @@ void StepCell::stop(errorhandling::ErrInfo& err)
     if (m_cell == nullptr)
         return;
     m_cell->stop(err);
-    core::shutdown_latch::sleep(kStopSettleMs);
+    core::shutdown_latch::sleep(kStopSettleMs, "StepCell::stopSettle");
 }
 
 void StepCell::stopSequence(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors,

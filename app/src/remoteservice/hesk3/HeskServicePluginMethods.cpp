@@ -130,7 +130,8 @@ bool runInThreadOf(hmi::component::HmiHandle<hmi::ContextManager> screens, std::
         Qt::QueuedConnection);
     screens.reset();
     const auto end =
-        core::shutdown_latch::wait_for(done->mutex, done->cv, limitMs, [&] { return done->ran; });
+        core::shutdown_latch::wait_for(done->mutex, done->cv, limitMs, "HeskServicePlugin::guiThreadWait",
+                                       [&] { return done->ran; });
     if (end == core::shutdown_latch::wait_end::ready)
         return true;
     {
@@ -152,7 +153,7 @@ bool runInThreadOf(hmi::component::HmiHandle<hmi::ContextManager> screens, std::
 // use for it and cuts it short.
 void cancelPause(std::uint32_t ms)
 {
-    if (!core::shutdown_latch::sleep(ms))
+    if (!core::shutdown_latch::sleep(ms, "HeskServicePlugin::cancelPause"))
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "HeskServicePlugin::cancelMethod pause cut short by the shutdown");
 }

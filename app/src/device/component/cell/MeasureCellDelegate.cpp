@@ -696,7 +696,7 @@ void MeasureCellDelegate::readLidStatusImpl(bool& closed)
 void MeasureCellDelegate::stopImpl(errorhandling::ErrInfo& err)
 {
     err.clear();
-    core::shutdown_latch::sleep(200);
+    core::shutdown_latch::sleep(200, "MeasureCellDelegate::stopSettle");
     m_unit->enableLidReport(false);
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -167,6 +167,7 @@ bool MeasureCellVDDAdapter::shutdownBegun() const
 bool MeasureCellVDDAdapter::pause(int ms, const char* exchange)
 {
     const auto end = core::shutdown_latch::wait_for(m_cutMutex, m_cutCondition, ms < 0 ? 0u : unsigned(ms),
+                                                    "MeasureCellVDDAdapter::pause",
                                                     [this] { return m_cut.load(); });
     if (end == core::shutdown_latch::wait_end::timed_out)
         return true;

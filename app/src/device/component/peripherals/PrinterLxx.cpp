@@ -120,7 +120,7 @@ bool PrinterLxx::printText(const std::string& text)
         return false;
     if (!m_protocol->write(bytes) || !m_protocol->write(kLineEnd))
         return false;
-    core::shutdown_latch::sleep(m_lineDelayMs);
+    core::shutdown_latch::sleep(m_lineDelayMs, "PrinterLxx::lineDelay");
     return true;
 }
 
@@ -156,7 +156,7 @@ std::vector<std::string> PrinterLxx::rasterLines(const std::uint8_t* pixels, std
 bool PrinterLxx::writeRasterBlock(const std::string& bytes)
 {
     // A pause the shutdown cuts ends the image after this block.
-    return m_protocol->write(bytes) && core::shutdown_latch::sleep(m_lineDelayMs);
+    return m_protocol->write(bytes) && core::shutdown_latch::sleep(m_lineDelayMs, "PrinterLxx::lineDelay");
 }
 
 bool PrinterLxx::printFramebuffer(const core::FrameBuffer& image)

@@ -58,7 +58,8 @@ bool RpcService::sendTelegram(const MTelegram& telegram)
     std::string payload;
     const bool ok = telegram.SerializeToString(&payload) && m_transport.writeTelegram(payload);
     // Nothing follows at a shutdown that the pause would pace.
-    if (m_sendPauseMs > 0 && !core::shutdown_latch::sleep(m_sendPauseMs) && !m_pauseCutLogged) {
+    if (m_sendPauseMs > 0 && !core::shutdown_latch::sleep(m_sendPauseMs, "RpcService::sendPause") &&
+        !m_pauseCutLogged) {
         m_pauseCutLogged = true;
         CORE_LOG(QDHESK3LIB, core::log::kLevelAny,
                  "RpcService: the pause after a telegram cut short by the shutdown");
