@@ -75,6 +75,11 @@ int main(int argc, char* argv[])
 
     const std::string applicationName = kApplicationName;
 
+    // An instrument update that an end left half armed is finished or undone
+    // before anything uses the data root; its line is logged once logging runs.
+    std::string updateSettled;
+    const bool startGoesOn = setup::settleUpdateArming(updateSettled);
+
     const core::io::path_spec logFolder(core::platform::dataPath("logs/"));
     logFolder.create_directory();
 
@@ -93,6 +98,8 @@ int main(int argc, char* argv[])
 
     core::datetime startTime;
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "%s", startTime.toString());
+    if (!updateSettled.empty())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", updateSettled);
 
     setup::prepareProcess();
 
@@ -115,7 +122,8 @@ int main(int argc, char* argv[])
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     auto terminationWatch = std::make_unique<setup::TerminationSignals>();
 
-    const bool started = setup::runProgram(databaseFoldersCreated, [] { QGuiApplication::exec(); });
+    const bool started =
+        !startGoesOn || setup::runProgram(databaseFoldersCreated, [] { QGuiApplication::exec(); });
 
     const int exitStatus = started ? g_ExitCode : kExitCodeStartFailed;
     if (alwaysOn())

@@ -1,6 +1,7 @@
-// The firmware update's EEPROM side over the real EEPROM component: the model
-// built as the setup screen builds it (with the screens' proxy provider)
-// marks the factory reset and the upgrade in the chip.
+// The firmware update's EEPROM side over the real EEPROM component: the
+// arming's records read and written through the resource service, and the
+// model built as the setup screen builds it (with the screens' proxy
+// provider) marks the factory reset and the upgrade in the chip.
 
 #include "../setup/update_rig.h"
 #include "core/shutdown_latch.h"
@@ -9,8 +10,9 @@
 #include "context/shared/ContextHelper.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/helper/MethodHelper.h"
-#include "model/FirmwareUpdateEeprom.h"
+#include "model/FwVerificationPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpdateArming.h"
 
 #include <QDir>
 
@@ -47,30 +49,39 @@ protected:
 
 } // namespace
 
-TEST_F(FirmwareUpdateEepromTest, FactoryResetSetsOnlyTheFirstStartFlag)
+TEST_F(FirmwareUpdateEepromTest, TheArmingsRecordsReadAndWriteOnlyTheirOwnFields)
 {
-    model::FirmwareUpdateEeprom eeprom(&hmiProvider);
+    setup::ResourceArmingEeprom eeprom([this] { return serviceProxy; });
     // Erased chip: the record cannot be read and nothing is written.
     const std::string erased = chipBytes(0, 139);
-    EXPECT_FALSE(eeprom.requestFactoryReset());
+    bool on = false;
+    EXPECT_FALSE(eeprom.readFirstStart(on));
+    EXPECT_FALSE(eeprom.writeFirstStart(true));
     EXPECT_EQ(erased, chipBytes(0, 139));
 
     ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity()).isOK());
-    EXPECT_TRUE(eeprom.requestFactoryReset());
+    EXPECT_TRUE(eeprom.writeFirstStart(true));
     EepromData expected = identity();
     expected.firstStart = true;
     EepromData stored;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, stored).isOK());
     EXPECT_EQ(expected, stored);
+    EXPECT_TRUE(eeprom.readFirstStart(on) && on);
+    EXPECT_TRUE(eeprom.writeFirstStart(false));
+    EXPECT_TRUE(eeprom.readFirstStart(on) && !on);
 
-    EXPECT_TRUE(eeprom.setUpgradeEntry(1));
+    std::uint32_t type = 99;
+    EXPECT_TRUE(eeprom.writeUpgradeEntry(1));
     EXPECT_EQ(1u, upgradeMarker());
+    EXPECT_TRUE(eeprom.readUpgradeEntry(type));
+    EXPECT_EQ(1u, type);
 
-    // A provider without a resource service reaches no EEPROM.
-    hmi::component::ProjectHmiPluginProxyProvider empty(&handler);
-    model::FirmwareUpdateEeprom unwired(&empty);
-    EXPECT_FALSE(unwired.requestFactoryReset());
-    EXPECT_FALSE(unwired.setUpgradeEntry(1));
+    // Without a resource service no EEPROM is reached.
+    setup::ResourceArmingEeprom unwired([] { return nullptr; });
+    EXPECT_FALSE(unwired.readFirstStart(on));
+    EXPECT_FALSE(unwired.writeFirstStart(true));
+    EXPECT_FALSE(unwired.readUpgradeEntry(type));
+    EXPECT_FALSE(unwired.writeUpgradeEntry(1));
 }
 
 TEST_F(FirmwareUpdateEepromTest, TheSetupScreensModelMarksResetAndUpgradeInTheChip)

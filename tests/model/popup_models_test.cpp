@@ -8,6 +8,7 @@
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpdateArming.h"
 #include "support/qmlrig.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
@@ -271,11 +272,13 @@ TEST(DateTimePicker, EverySignalEndsItWithTheCurrentValue)
 namespace {
 
 // EEPROM operations that are never reached here.
-class NoEeprom : public model::IFirmwareUpdateEeprom
+class NoEeprom : public setup::UpdateArmingEeprom
 {
 public:
-    bool requestFactoryReset() override { return false; }
-    bool setUpgradeEntry(std::uint32_t) override { return false; }
+    bool readFirstStart(bool&) override { return false; }
+    bool writeFirstStart(bool) override { return false; }
+    bool readUpgradeEntry(std::uint32_t&) override { return false; }
+    bool writeUpgradeEntry(std::uint32_t) override { return false; }
 };
 
 } // namespace

@@ -1,10 +1,15 @@
-// The firmware update against a fake RAUC service on a private dbus-daemon.
+// The firmware update against a fake RAUC service on a private dbus-daemon:
+// the popup's whole update, each of its two guards at the end, and the
+// arming killed after each of its steps, which the next start finishes or
+// undoes.
 
 #include "update_rig.h"
 
 #include "core/shutdown_latch.h"
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
+#include "setup/SystemRun.h"
+#include "setup/UpdateArming.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
@@ -18,9 +23,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -36,21 +44,32 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-class FakeEeprom : public model::IFirmwareUpdateEeprom
+// The EEPROM's two records the arming changes, in memory.
+class FakeEeprom : public setup::UpdateArmingEeprom
 {
 public:
-    bool requestFactoryReset() override
+    bool readFirstStart(bool& on) override
     {
-        ++factoryResets;
+        on = firstStart;
         return true;
     }
-    bool setUpgradeEntry(std::uint32_t type) override
+    bool writeFirstStart(bool on) override
     {
-        upgradeEntries.push_back(type);
+        firstStart = on;
         return true;
     }
-    int factoryResets = 0;
-    std::vector<std::uint32_t> upgradeEntries;
+    bool readUpgradeEntry(std::uint32_t& type) override
+    {
+        type = upgrade;
+        return true;
+    }
+    bool writeUpgradeEntry(std::uint32_t type) override
+    {
+        upgrade = type;
+        return true;
+    }
+    bool firstStart = false;
+    std::uint32_t upgrade = 0;
 };
 
 struct UpdateCase
@@ -63,7 +82,8 @@ struct UpdateCase
     bool triggered;
 };
 
-class FirmwareUpdateTest : public ::testing::TestWithParam<UpdateCase>
+// The data root with user data, a stick and the running version.
+class UpdateRoots : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -71,9 +91,9 @@ protected:
         ::unsetenv("REBOOT");
         core::shutdown_latch::lowerForTesting();
         data = roots.dataRoot();
-        for (const char* file :
-             {"database/database.sqlite", "database/service.sqlite", "logs/app.log", "uvspec/watertest/a.xml",
-              "database_old/keep.txt", "favorites/favorites.xml", "notes.txt"}) {
+        for (const char* file : {"database/database.sqlite", "database/service.sqlite", "logs/app.log",
+                                 "uvspec/watertest/a.xml", "database_old/keep.txt", "favorites/favorites.xml",
+                                 "notes.txt", "held/.hidden", "held/shown"}) {
             QDir().mkpath(QString::fromStdString(data + file).section('/', 0, -2));
             writeFile(data + file, "x");
         }
@@ -93,6 +113,10 @@ protected:
     testsupport::TempDir usb;
     std::string data;
     std::string stick;
+};
+
+class FirmwareUpdateTest : public UpdateRoots, public ::testing::WithParamInterface<UpdateCase>
+{
 };
 
 TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
@@ -123,12 +147,15 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     EXPECT_EQ(exists(data + "logs"), !wiped);
     EXPECT_EQ(exists(data + "favorites/favorites.xml"), !wiped);
     EXPECT_EQ(exists(data + "database/database.sqlite"), !wiped);
+    EXPECT_EQ(exists(data + "held/shown"), !wiped);
     // Never wiped: the rest of the database folder, the test-kit folder, a
-    // folder merely named like the database one, plain files of the root.
-    for (const char* kept :
-         {"database/service.sqlite", "uvspec/watertest/a.xml", "database_old/keep.txt", "notes.txt"})
+    // folder merely named like the database one, plain files of the root, a
+    // hidden entry and the folder it holds.
+    for (const char* kept : {"database/service.sqlite", "uvspec/watertest/a.xml", "database_old/keep.txt",
+                             "notes.txt", "held/.hidden"})
         EXPECT_TRUE(exists(data + kept)) << kept;
-    EXPECT_EQ(eeprom->factoryResets, wiped ? 1 : 0);
+    EXPECT_EQ(eeprom->firstStart, wiped);
+    EXPECT_FALSE(exists(data + "update_arming")) << "the arming's folder left";
 
     const char* reboot = std::getenv("REBOOT");
     if (c.triggered) {
@@ -142,7 +169,7 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
         EXPECT_EQ(state["update"]["url"].toString().toStdString(), bundle);
         QSettings config(QString::fromStdString(data + "config.ini"), QSettings::IniFormat);
         EXPECT_EQ(config.value("Version/PreInstrumentFW").toString(), "1.1.04");
-        EXPECT_EQ(eeprom->upgradeEntries, std::vector<std::uint32_t>{1});
+        EXPECT_EQ(eeprom->upgrade, 1u);
         EXPECT_DOUBLE_EQ(popup.verificationProgress(), 3 * 0.125);
         EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
     } else {
@@ -151,13 +178,14 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
         EXPECT_FALSE(core::shutdown_latch::raised());
         EXPECT_TRUE(popup.isOKButtonVisible());
         EXPECT_DOUBLE_EQ(popup.verificationProgress(), 1.0);
-        EXPECT_TRUE(eeprom->upgradeEntries.empty());
+        EXPECT_EQ(eeprom->upgrade, 0u);
         EXPECT_FALSE(exists(data + "config.ini"));
         EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 0);
     }
-    // The update state file exists exactly when the bundle was accepted.
+    // The update state file exists exactly when the update was armed; a
+    // refused mark takes it back.
+    EXPECT_EQ(exists(data + "update_state.json"), c.triggered);
     const bool accepted = std::string(c.compatible) == "KovaPlusVUVIZ" && c.bundlePresent;
-    EXPECT_EQ(exists(data + "update_state.json"), accepted);
     if (!accepted) {
         EXPECT_FALSE(exists(record));
     }
@@ -187,8 +215,178 @@ TEST(FirmwareUpdateNoBus, UnreachableUpdateServiceFailsWithoutWiping)
     EXPECT_FALSE(popup.isVerificationSuccess());
     EXPECT_TRUE(popup.isVerificationCompleted());
     EXPECT_EQ(std::getenv("REBOOT"), nullptr);
-    EXPECT_EQ(eeprom->factoryResets, 0);
+    EXPECT_FALSE(eeprom->firstStart);
 }
+
+// The ends of an update: the user data kept in the data root, the record of
+// what the fake service was asked.
+class FirmwareUpdateEnd : public UpdateRoots
+{
+protected:
+    void TearDown() override
+    {
+        setup::UpdateArming::setStepHookForTesting(nullptr);
+        core::shutdown_latch::lowerForTesting();
+        UpdateRoots::TearDown();
+    }
+    // Nothing was armed, marked or wiped.
+    void expectNothingArmed(const FakeEeprom& eeprom)
+    {
+        EXPECT_FALSE(exists(record)) << readFile(record);
+        EXPECT_FALSE(exists(data + "update_state.json"));
+        EXPECT_FALSE(exists(data + "config.ini"));
+        EXPECT_FALSE(exists(data + "update_arming"));
+        for (const char* file : {"database/database.sqlite", "logs/app.log", "favorites/favorites.xml"})
+            EXPECT_TRUE(exists(data + file)) << file;
+        EXPECT_FALSE(eeprom.firstStart);
+        EXPECT_EQ(eeprom.upgrade, 0u);
+    }
+
+    const std::string record = usb.path() + "marks.txt";
+};
+
+// The end cuts the bundle check short: the worker ends without the update
+// service's answer to "Info", and nothing is armed.
+TEST_F(FirmwareUpdateEnd, TheBundleCheckEndsWithoutItsAnswer)
+{
+    PrivateBus bus(usb.path(), {"--hold-info", "--record", QString::fromStdString(record)});
+    writeFile(stick + "/zorazovedirer.raucb", "bundle");
+    auto eeprom = std::make_shared<FakeEeprom>();
+    model::FwVerificationPopupInteractionModel popup(eeprom, false, QString(), QString());
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    int result = -1;
+    std::thread worker([&] {
+        const int r = popup.run();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            result = r;
+            done = true;
+        }
+        ended.notify_all();
+    });
+    // The service sent its progress and holds its answer.
+    EXPECT_TRUE(testsupport::eventually([&] { return popup.verificationProgress() >= 3 * 0.125; }));
+    core::shutdown_latch::raise("the test ends the program");
+    bool endedWithoutAnswer = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        endedWithoutAnswer =
+            ended.wait_for(lock, std::chrono::milliseconds(testsupport::kEventWaitMs), [&] { return done; });
+    }
+    // A worker that still waits has its answer now.
+    updatetest::releaseFakeRauc(bus.address);
+    worker.join();
+    EXPECT_TRUE(endedWithoutAnswer) << "the bundle check waited for the service's answer";
+    EXPECT_EQ(result, 1);
+    expectNothingArmed(*eeprom);
+}
+
+// Once the end has begun no arming begins, also after a bundle check that
+// had its answer: nothing is marked, written or wiped.
+TEST_F(FirmwareUpdateEnd, NoArmingBeginsOnceTheEndHasBegun)
+{
+    PrivateBus bus(usb.path(), {"--record", QString::fromStdString(record)});
+    writeFile(stick + "/zorazovedirer.raucb", "bundle");
+    setup::UpdateArming::setStepHookForTesting([](const std::string& step) {
+        if (step == "begins")
+            core::shutdown_latch::raise("the test ends the program");
+    });
+    auto eeprom = std::make_shared<FakeEeprom>();
+    model::FwVerificationPopupInteractionModel popup(eeprom, false, QString(), QString());
+    EXPECT_EQ(popup.run(), 1);
+    EXPECT_DOUBLE_EQ(popup.verificationProgress(), 3 * 0.125) << "the bundle was checked";
+    expectNothingArmed(*eeprom);
+}
+
+// Where the arming is killed (after the named step) and what the next start
+// makes of it.
+struct KillPoint
+{
+    const char* step;
+    bool armed;    // armed whole after the next start, else as before the arming
+    bool restarts; // the next start goes to the rescue system at once
+};
+
+class UpdateArmingKilled : public UpdateRoots, public ::testing::WithParamInterface<KillPoint>
+{
+};
+
+struct Killed
+{
+};
+
+// A kill after any step of the arming (with the wipe) leaves what the next
+// start finishes, the update armed whole, or undoes: the user data, the
+// files and the EEPROM's records as they were.
+TEST_P(UpdateArmingKilled, TheNextStartFinishesOrUndoesIt)
+{
+    const KillPoint& kill = GetParam();
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const std::string record = usb.path() + "marks.txt";
+    PrivateBus bus(usb.path(), {"--record", QString::fromStdString(record)});
+    writeFile(data + "config.ini", "[Other]\nkey=1\n");
+    const std::string config = readFile(data + "config.ini");
+    FakeEeprom eeprom;
+    eeprom.upgrade = 2; // an optical-unit update not yet in the history
+    setup::UpdateArming::setStepHookForTesting([&kill](const std::string& step) {
+        if (step == kill.step)
+            throw Killed();
+    });
+    try {
+        setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, &eeprom);
+        ADD_FAILURE() << "no step " << kill.step;
+    } catch (const Killed&) {
+    }
+    setup::UpdateArming::setStepHookForTesting(nullptr);
+
+    std::string told;
+    const bool goesOn = setup::settleUpdateArming(told);
+    if (goesOn)
+        setup::UpdateArming::settleEepromAtStart(eeprom);
+    EXPECT_EQ(goesOn, !kill.restarts) << told;
+    EXPECT_EQ(std::getenv("REBOOT") != nullptr, kill.restarts);
+    EXPECT_EQ(told.empty(), std::string(kill.step) == "begins") << told;
+    EXPECT_FALSE(exists(data + "update_arming")) << "the arming's folder left";
+    for (const char* kept :
+         {"database/service.sqlite", "uvspec/watertest/a.xml", "notes.txt", "held/.hidden"})
+        EXPECT_TRUE(exists(data + kept)) << kept;
+    const bool marked = readFile(record).find("Mark active rescue.0") != std::string::npos;
+    EXPECT_EQ(marked, kill.armed) << readFile(record);
+    EXPECT_EQ(exists(data + "update_state.json"), kill.armed);
+    for (const char* wiped :
+         {"database/database.sqlite", "logs/app.log", "favorites/favorites.xml", "held/shown"})
+        EXPECT_EQ(exists(data + wiped), !kill.armed) << wiped;
+    EXPECT_EQ(eeprom.firstStart, kill.armed);
+    EXPECT_EQ(eeprom.upgrade, kill.armed ? 1u : 2u);
+    const QSettings settings(QString::fromStdString(data + "config.ini"), QSettings::IniFormat);
+    if (kill.armed) {
+        EXPECT_EQ(settings.value("Version/PreInstrumentFW").toString(), "1.1.04");
+        EXPECT_EQ(settings.value("Other/key").toString(), "1");
+    } else {
+        EXPECT_EQ(readFile(data + "config.ini"), config);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UpdateArmingKilled,
+                         ::testing::Values(KillPoint{"begins", false, false},
+                                           KillPoint{"journal", false, false},
+                                           KillPoint{"factory-reset", false, false},
+                                           KillPoint{"wipe", false, false},
+                                           KillPoint{"records", false, false},
+                                           KillPoint{"state", false, false}, KillPoint{"marking", true, true},
+                                           KillPoint{"marked", true, true}, KillPoint{"armed", true, false}),
+                         [](const ::testing::TestParamInfo<KillPoint>& info) {
+                             std::string name = info.param.step;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace
 

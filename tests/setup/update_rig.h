@@ -10,11 +10,26 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <sdbus-c++/sdbus-c++.h>
+
 #include <gtest/gtest.h>
 
 namespace updatetest {
 
 using testsupport::PrivateBus;
+
+// The fake RAUC service on the bus answers the calls it holds (--hold-info,
+// --hold-mark), and later ones at once.
+inline void releaseFakeRauc(const std::string& busAddress)
+{
+    try {
+        auto rauc = sdbus::createProxy(sdbus::createSessionBusConnectionWithAddress(busAddress),
+                                       "de.pengutronix.rauc", "/");
+        rauc->callMethod("Release").onInterface("org.brelantis.FakeRauc");
+    } catch (const sdbus::Error& error) {
+        ADD_FAILURE() << "the fake RAUC service was not released: " << error.getMessage();
+    }
+}
 
 // Starts the popup and runs the event loop until the application quits (a
 // triggered update) or the popup shows its failed state; stops the worker.

@@ -43,6 +43,9 @@ bool runProgramInProcess(const std::function<void(const ProgramWindow&)>& run)
     static std::atomic<bool> ran{false};
     if (ran.exchange(true))
         return false;
+    std::string told;
+    if (!setup::settleUpdateArming(told))
+        return true;
     setup::prepareProcess();
     return setup::runProgram(false, [&] { run(shownProgram()); });
 }

@@ -2,14 +2,13 @@
 // The firmware-update popup's model ("qrc:/Popups/FwVerificationPopup.qml").
 // On a worker thread "Update Service" it asks the RAUC update service whether
 // the bundle on the USB stick is one for this instrument, arms the update
-// (update state file written, rescue slot marked active; every step
-// checked), then clears the user data when the user asked for it, records the
-// running version and quits the application so that the main routine reboots
-// into the rescue system. Any failure before the update is armed ends in the
-// failed state with nothing wiped and no reboot. Once the instrument has
-// begun to end, the bundle check's wait ends and nothing is armed; an arming
-// under way holds the end until it is whole (its marks, the wipe, the
-// EEPROM's records), and then leaves the end its way.
+// (setup/UpdateArming.h: the user data wiped unless kept, the records, the
+// update state file, the rescue slot marked last; whole or not at all) and
+// quits the application so that the main routine reboots into the rescue
+// system. Any failure before the update is armed ends in the failed state
+// with everything as it was and no reboot. Once the instrument has begun to
+// end, the bundle check's wait ends and nothing is armed; an arming under
+// way holds the end until it is whole, and then leaves the end its way.
 //
 // The worker owns its state: the model reads it and hears of changes in the
 // GUI thread. stop() and the destructor only ask the worker to end (it ends
@@ -27,21 +26,11 @@
 namespace hmi::component {
 class ProjectHmiPluginProxyProvider;
 }
+namespace setup {
+class UpdateArmingEeprom;
+}
 
 namespace model {
-
-// The EEPROM operations of the update, reached through the resource service
-// in the application.
-class IFirmwareUpdateEeprom
-{
-public:
-    virtual ~IFirmwareUpdateEeprom() = default;
-    // Reads the identity record, sets its factory-reset flag and writes it
-    // back; writes nothing when the read fails. True when written.
-    virtual bool requestFactoryReset() = 0;
-    // Records an upgrade entry of the given type (1: instrument firmware).
-    virtual bool setUpgradeEntry(std::uint32_t upgradeType) = 0;
-};
 
 class FwVerificationPopupInteractionModel : public GenericPopupInteractionModel
 {
@@ -81,7 +70,7 @@ public:
     // service proxy of the screens' provider (not owned).
     FwVerificationPopupInteractionModel(hmi::component::ProjectHmiPluginProxyProvider* provider,
                                         bool keepUserData, const QString& title, const QString& message);
-    FwVerificationPopupInteractionModel(std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData,
+    FwVerificationPopupInteractionModel(std::shared_ptr<setup::UpdateArmingEeprom> eeprom, bool keepUserData,
                                         const QString& title, const QString& message);
     ~FwVerificationPopupInteractionModel() override;
 

@@ -3,6 +3,7 @@
 // program's start around it, which the entry and an in-process run share.
 
 #include <functional>
+#include <string>
 
 namespace coreex {
 class CServiceHandler;
@@ -21,6 +22,13 @@ namespace setup {
 // the start succeeded.
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop);
+
+// The first step of a start, before anything uses the data root (the log
+// folder included): what an instrument update's arming left half is finished
+// or undone (setup/UpdateArming.h), with the line to log in told. False when
+// the start is not to go on: the arming was finished and the instrument
+// restarts into the rescue system (REBOOT is "true").
+bool settleUpdateArming(std::string& told);
 
 // Readies the process before the program reads its command line: the
 // results' local time stamps, decimals without a negative zero, the thread

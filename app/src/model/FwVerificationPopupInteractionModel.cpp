@@ -1,24 +1,19 @@
 #include "model/FwVerificationPopupInteractionModel.h"
 
-#include "core/io/path_spec.h"
-#include "core/io/root_room.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/runnable.h"
 #include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
-#include "model/FirmwareUpdateEeprom.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpdateArming.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
-#include "sorn/sys/rescue/UpdateState.h"
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QTimer>
 
 #include <atomic>
@@ -29,20 +24,16 @@
 #include <iomanip>
 #include <iostream>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace model {
 
 namespace fwupdate_detail {
-// The room config.ini may take in the data root.
-constexpr std::uint64_t kConfigFileRoom = 4096;
 // The bundle check's time-out (300 s), and the worker's wait for it a little
 // longer, so that the service's own time-out answers first.
 constexpr std::uint64_t kInfoTimeoutUs = 300000000;
 constexpr std::uint32_t kInfoWaitMs = 305000;
-constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
 
 // The update error category's text for codes it does not know, in the user's
 // language; installed before main, before any thread uses the category.
@@ -70,7 +61,7 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
         kState = kSuccess | kCompleted | kProgress | kTabIcon | kTabText,
     };
 
-    Task(std::shared_ptr<IFirmwareUpdateEeprom> eepromAccess, bool keep)
+    Task(std::shared_ptr<setup::UpdateArmingEeprom> eepromAccess, bool keep)
         : core::runnable("Update Service"), eeprom(std::move(eepromAccess)), keepUserData(keep)
     {
     }
@@ -91,9 +82,6 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     bool bundleOnStick(const std::string& path);
     bool validateFirmwareImage(const std::string& path);
     void setVerificationFailed();
-    bool armUpdate(const std::string& bundlePath);
-    void clearUserData();
-    bool removeDirectoryRecursively(const QString& path);
     void onProgress(std::int32_t percentage, const std::string& message, std::int32_t depth);
 
     // Tells the model, if it is still there, what changed.
@@ -112,7 +100,7 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     core::thread thread;
     const std::string bundleFileName = "zorazovedirer.raucb";
     const std::string expectedCompatible = "KovaPlusVUVIZ";
-    const std::shared_ptr<IFirmwareUpdateEeprom> eeprom;
+    const std::shared_ptr<setup::UpdateArmingEeprom> eeprom;
     const bool keepUserData;
     std::atomic<std::uint32_t> quitDelayMs{1000};
     std::atomic<double> progress{0.0};
@@ -131,13 +119,16 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
     hmi::component::ProjectHmiPluginProxyProvider* provider, bool keepUserData, const QString& title,
     const QString& message)
-    : FwVerificationPopupInteractionModel(std::make_shared<FirmwareUpdateEeprom>(provider), keepUserData,
-                                          title, message)
+    : FwVerificationPopupInteractionModel(std::make_shared<setup::ResourceArmingEeprom>([provider] {
+                                              return provider != nullptr ? provider->getResourceServiceProxy()
+                                                                         : nullptr;
+                                          }),
+                                          keepUserData, title, message)
 {
 }
 
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
-    std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& /*title*/,
+    std::shared_ptr<setup::UpdateArmingEeprom> eeprom, bool keepUserData, const QString& /*title*/,
     const QString& message)
     : GenericPopupInteractionModel(message), m_task(std::make_shared<Task>(std::move(eeprom), keepUserData))
 {
@@ -407,43 +398,6 @@ void FwVerificationPopupInteractionModel::Task::setVerificationFailed()
     changed(kState);
 }
 
-bool FwVerificationPopupInteractionModel::Task::armUpdate(const std::string& bundlePath)
-{
-    sorn::sys::rescue::UpdateState state;
-    state.stage = sorn::sys::rescue::UpdateState::kTrigger;
-    if (state.setUpdateUrl(bundlePath)) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)Error: invalid URL. %s", "run", 239,
-                       bundlePath.c_str());
-        return false;
-    }
-    std::error_code notStored;
-    {
-        // Written through a buffered stream, whole before the scope ends.
-        const core::io::room_writer writing;
-        notStored = state.store(core::platform::dataPath("update_state.json"));
-    }
-    if (notStored) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)Error: could not store update state in.",
-                       "run", 245);
-        return false;
-    }
-    std::error_code marked = sorn::sys::rescue::make_error_code(sorn::sys::rescue::kUpdateDbusFailed);
-    try {
-        marked = sorn::sys::rescue::createRaucAdapter()->mark("rescue.0");
-    } catch (const sdbus::Error&) {
-    }
-    if (marked) {
-        CORE_LOG_ERROR(
-            ALWAYS, core::log::kLevelError,
-            "FwVerificationPopupInteractionContext::%s(%d)Error: could not activate rescue rootfs.", "run",
-            252);
-        return false;
-    }
-    return true;
-}
-
 int32_t FwVerificationPopupInteractionModel::Task::run()
 {
     completed = false;
@@ -453,56 +407,39 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
              "run", 224, path.c_str());
     if (!bundleOnStick(path) || !validateFirmwareImage(path))
         return 1;
-    // Armed whole or not at all: once the end has begun nothing is armed
-    // and nothing wiped; an arming under way holds the end until it is whole.
-    const core::shutdown_latch::hold arming;
-    if (!arming.granted() || stopRequested) {
+    const auto notArmed = [](const char* why) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "FwVerificationPopupInteractionContext::%s(%d)the update is not armed: %s", "run", __LINE__,
-                 arming.granted() ? "the popup went" : "the instrument ends");
+                 why);
         CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
         return 1;
-    }
-    // Nothing is wiped before the rescue system is sure to take the update.
-    if (!armUpdate(path)) {
+    };
+    if (stopRequested)
+        return notArmed("the popup went");
+    switch (setup::UpdateArming::arm(path, keepUserData, eeprom.get())) {
+    case setup::UpdateArming::Armed::endBegun:
+        return notArmed("the instrument ends");
+    case setup::UpdateArming::Armed::failed:
         setVerificationFailed();
         return 1;
+    case setup::UpdateArming::Armed::armed:
+        break;
     }
-    if (!keepUserData)
-        clearUserData();
-
     completed = true;
     changed(kCompleted | kSuccess | kTabText | kTabIcon);
-
-    {
-        // Into the data root as its other writers write: under the room
-        // lock, and only while the root has room for it.
-        const core::io::room_writer writing;
-        if (core::io::room_for(core::platform::dataRoot(), fwupdate_detail::kConfigFileRoom)) {
-            QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")),
-                             QSettings::IniFormat);
-            config.setValue("Version/PreInstrumentFW", QString::fromStdString(g_InstrumentFirmwareVersion));
-            config.sync();
-        } else {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                           "FwVerificationPopupInteractionContext::%s(%d)no room for config.ini", "run",
-                           __LINE__);
-        }
-    }
-    if (eeprom && !eeprom->setUpgradeEntry(1))
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
+    // What the wipe moved aside goes now, unless the end cuts it short.
+    const bool wiped = setup::UpdateArming::finishWipe();
     if (core::shutdown_latch::raised()) {
         // An end that began meanwhile goes its way; the next start boots the
         // rescue system, which installs the update.
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "FwVerificationPopupInteractionContext::%s(%d)the update is armed whole; the instrument ends",
-                 "run", __LINE__);
+        CORE_LOG(
+            ALWAYS, core::log::kLevelAny,
+            "FwVerificationPopupInteractionContext::%s(%d)the update is armed whole; the instrument ends%s",
+            "run", __LINE__, wiped ? "" : " (the wiped data goes at the next start)");
     } else {
         ::setenv("REBOOT", "true", 1);
         g_SystemShuttingDown.raise("the instrument update restarts the instrument");
-        // The success shows that long; the application is there while the
-        // hold is.
+        // The success shows that long.
         if (auto* app = QCoreApplication::instance()) {
             const int delay = static_cast<int>(quitDelayMs.load());
             QMetaObject::invokeMethod(
@@ -512,45 +449,6 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     }
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
     return 0;
-}
-
-void FwVerificationPopupInteractionModel::Task::clearUserData()
-{
-    if (!eeprom || !eeprom->requestFactoryReset())
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)factory reset flag not written.",
-                       "clearUserData", 300);
-    // Folders of the data root by absolute path; plain files there (the update
-    // state file, config.ini) stay.
-    const QDir root(QString::fromStdString(core::platform::dataRoot()));
-    const QString databaseFile = root.absoluteFilePath("database/database.sqlite");
-    for (const QFileInfo& entry : root.entryInfoList(fwupdate_detail::kListFilter)) {
-        if (!entry.isDir() || entry.isSymLink())
-            continue;
-        // Judged by the entry's own name, so the root's path cannot match.
-        const QString name = entry.fileName();
-        if (name.contains("database"))
-            QFile::remove(databaseFile);
-        else if (!name.contains("uvspec"))
-            removeDirectoryRecursively(entry.absoluteFilePath());
-    }
-}
-
-bool FwVerificationPopupInteractionModel::Task::removeDirectoryRecursively(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    QDir folder(path);
-    if (!folder.exists())
-        return true;
-    for (const QFileInfo& entry : folder.entryInfoList(fwupdate_detail::kListFilter)) {
-        if (entry.isDir() && !entry.isSymLink())
-            removeDirectoryRecursively(entry.absoluteFilePath());
-        else
-            folder.remove(entry.fileName());
-    }
-    // Parents are kept: the data root itself must stay.
-    return QDir().rmdir(folder.absolutePath());
 }
 
 } // namespace model

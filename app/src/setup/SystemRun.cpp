@@ -14,16 +14,21 @@
 #include "setup/StartupFiles.h"
 #include "setup/StartupWarmUp.h"
 #include "setup/StaticRegistration.h"
+#include "setup/UpdateArming.h"
 #include "setup/component/SetupDelegatePlugin.h"
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace setup {
 
 namespace {
-// The longest the end waits for work that must end whole.
-constexpr std::uint32_t kHoldsWaitMs = 1500;
+// The end waits for work that must end whole as long as it takes: such work
+// (an update's arming waiting for the update service's mark, a factory reset,
+// a lamp reset) ends by its own bounds, and an end that left it half would
+// leave the instrument half changed.
+constexpr std::uint32_t kHoldsWaitMs = std::numeric_limits<std::uint32_t>::max();
 } // namespace
 
 namespace systemrun_detail {
@@ -60,6 +65,14 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
     else
         systemrun_detail::g_kept = implementation;
     return started;
+}
+
+bool settleUpdateArming(std::string& told)
+{
+    if (UpdateArming::settleFilesAtStart(told) != UpdateArming::AtStart::restart)
+        return true;
+    ::setenv("REBOOT", "true", 1);
+    return false;
 }
 
 void prepareProcess()

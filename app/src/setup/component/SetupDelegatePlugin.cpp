@@ -32,6 +32,7 @@
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpdateArming.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 
 #include <algorithm>
@@ -450,6 +451,10 @@ bool SetupDelegatePlugin::systemStarted()
 {
     if (alwaysOn())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) mode", __func__, __LINE__);
+    // An instrument update's arming being undone puts the EEPROM's records
+    // back before anything reads them.
+    ResourceArmingEeprom eeprom([this] { return m_resourceService; });
+    UpdateArming::settleEepromAtStart(eeprom);
     if (!completeDatabases())
         return false;
     ensureDatabaseBackup();

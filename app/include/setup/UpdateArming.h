@@ -1,0 +1,118 @@
+#pragma once
+// The instrument update's arming, whole or not at all whatever ends the
+// program meanwhile (the end, a kill, a power cut).
+//
+// Arming changes what the rescue system and the next starts read: the user
+// data (wiped unless kept), the version in "config.ini", the EEPROM's
+// factory-reset flag and upgrade entry, "update_state.json", and the rescue
+// slot marked active, which makes the next boot install the update. The
+// program's own changes come first, each one undoable: the arming's folder
+// "update_arming/" in the data root keeps the files it replaces and, in its
+// journal, the EEPROM's records as they were, and the wipe moves the user
+// data into the folder instead of removing it. The rescue slot is marked
+// last; once the mark is answered the update is armed whole, and only then
+// does the wiped data go for good.
+//
+// The journal's stage tells a start what a kill left:
+//   prepare  nothing marked: undone (the data back, the files and the
+//            EEPROM's records as they were);
+//   marking  the mark asked for, its answer not seen: the slot is marked
+//            again and the instrument restarts into the rescue system at
+//            once, before the start reads any record the update left for
+//            after its installation; a refused mark: undone;
+//   armed    whole: the wiped data that is left goes;
+//   undoing  being undone: the undo goes on.
+// settleFilesAtStart() is the first step of a start, before anything uses
+// the data root; settleEepromAtStart() ends an undo once the EEPROM is
+// reachable, before anything reads its records.
+//
+// The arming holds the end (core/shutdown_latch.h): it does not begin once
+// the end has begun, and the end waits for one under way, also for the
+// update service's answer to the mark. The wiped data's removal holds no end:
+// an end cuts it and the next start finishes it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
+namespace setup {
+
+// The EEPROM's records that an arming changes and an undo puts back.
+class UpdateArmingEeprom
+{
+public:
+    virtual ~UpdateArmingEeprom() = default;
+    // The identity record's first-start flag, which a start takes for a
+    // factory reset; false when the record does not read.
+    virtual bool readFirstStart(bool& on) = 0;
+    // Reads the identity record, sets the flag and writes the record back;
+    // writes nothing when the read fails (a default record written back
+    // would wipe the instrument's identity). True when written.
+    virtual bool writeFirstStart(bool on) = 0;
+    // The upgrade marker (0 none, 1 instrument firmware, 2 optical unit).
+    virtual bool readUpgradeEntry(std::uint32_t& type) = 0;
+    virtual bool writeUpgradeEntry(std::uint32_t type) = 0;
+};
+
+// The EEPROM over "RES_EEPROM", with the resource service proxy taken at
+// each use (none: no EEPROM).
+class ResourceArmingEeprom : public UpdateArmingEeprom
+{
+public:
+    using Resources = std::function<std::shared_ptr<resource::component::ResourceServiceProxy>()>;
+    explicit ResourceArmingEeprom(Resources resources);
+
+    bool readFirstStart(bool& on) override;
+    bool writeFirstStart(bool on) override;
+    bool readUpgradeEntry(std::uint32_t& type) override;
+    bool writeUpgradeEntry(std::uint32_t type) override;
+
+private:
+    Resources m_resources;
+};
+
+class UpdateArming
+{
+public:
+    enum class Armed
+    {
+        armed,    // the rescue slot marked, everything else in place
+        endBegun, // not begun: the end had begun
+        failed,   // a step failed: everything as it was (logged)
+    };
+    // Arms the update of the bundle at the path: the update state file of
+    // stage "trigger", unless kept the user data wiped with the factory-reset
+    // flag set, the running version in "config.ini", the EEPROM's instrument
+    // firmware upgrade entry, then the rescue slot "rescue.0" marked active.
+    // The EEPROM may be null (nothing written to it).
+    static Armed arm(const std::string& bundlePath, bool keepUserData, UpdateArmingEeprom* eeprom);
+
+    // After an armed update: removes what the wipe moved aside (as the wipe
+    // removes, hidden entries and the folders that hold them kept) and then
+    // the arming's folder. False when the end cut it short: the next start
+    // finishes it.
+    static bool finishWipe();
+
+    enum class AtStart
+    {
+        nothing,  // no arming was left
+        finished, // an armed update's wipe finished
+        restart,  // the arming finished: the instrument restarts into the rescue system
+        undone,   // the arming undone; the EEPROM's part follows
+    };
+    // The files' part of what an arming left, with the line to log.
+    static AtStart settleFilesAtStart(std::string& told);
+    // The EEPROM's records of an arming being undone put back; logged.
+    static void settleEepromAtStart(UpdateArmingEeprom& eeprom);
+
+    // Tests: called with each step's name once it is done ("begins" before
+    // the first); an empty function ends the calls.
+    static void setStepHookForTesting(std::function<void(const std::string&)> hook);
+};
+
+} // namespace setup
