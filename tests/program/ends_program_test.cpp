@@ -7,8 +7,10 @@
 // measurement, a PC's B01 reading the cuvette position), with a production
 // station's measurement or barcode-reader test waiting, with a factory reset
 // just begun, which is then done whole or not at all, with an instrument
-// update checking its bundle or being armed (the user data kept or wiped),
-// which is then armed whole with its EEPROM records or not at all, with a
+// update checking its bundle or being armed (the user data kept or wiped;
+// the update service's mark answering late, a user folder of 150,000 files
+// to wipe, a SIGKILL at the mark), which is then armed whole with its
+// EEPROM records or not at all, also after the next start, with a
 // coded kit's measured sample in its calculation, its report or its
 // printout, with the adjustment screen's worker waiting for its
 // compartment popup, and with an optical-unit update under way (a cell
@@ -26,6 +28,8 @@
 // row's wait was over is run again; a wait that ran its length or to its
 // bound after the end began fails the row as such.
 #include "remote_service_run.h"
+
+#include "../setup/update_rig.h"
 
 #include "core/mfcall_scheduler.h"
 #include "device/component/peripherals/EEPROMProxy.h"
@@ -53,7 +57,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <sdbus-c++/sdbus-c++.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -151,6 +154,15 @@ struct EndRow
     const char* cellAfter = nullptr;
     // A line the run writes once it is in the wait the signal is to meet.
     const char* until = nullptr;
+    // An instrument update's arming met by the end: what the next start
+    // makes of it is judged too.
+    struct Arming
+    {
+        int markAfterMs = 0; // the update service answers the mark that long after the signal
+        int userFiles = 0;   // files of the user folder "kovadirect" to wipe
+        bool killed = false; // a SIGKILL at the mark, in place of the SIGTERM
+        bool judgedAtNextStart() const { return markAfterMs != 0 || userFiles != 0 || killed; }
+    } arming{};
 };
 
 // The line of a cell exchange the shutdown cut short.
@@ -207,6 +219,48 @@ const EndRow kRows[] = {
     {"update-check-wiping", Moment::UpdateCheckWiping, "", "", "the update is not armed"},
     {"update-arming-keeping", Moment::UpdateArmingKeeping},
     {"update-arming-wiping", Moment::UpdateArmingWiping},
+    // A slow update service, a large wipe, a kill: armed whole however long
+    // they take, or, after the next start, whole or not at all.
+    {"update-arming-wiping-mark-2500ms",
+     Moment::UpdateArmingWiping,
+     "",
+     "",
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     {2500}},
+    {"update-arming-keeping-mark-10000ms",
+     Moment::UpdateArmingKeeping,
+     "",
+     "",
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     {10000}},
+    {"update-arming-wiping-150000-files",
+     Moment::UpdateArmingWiping,
+     "",
+     "",
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     {0, 150000}},
+    {"update-arming-wiping-killed",
+     Moment::UpdateArmingWiping,
+     "",
+     "",
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     {0, 0, true}},
     // A screen's own thread running when the screens go.
     {"adjustment-start", Moment::AdjustmentStart},
     // An optical-unit update: no further step once the end began.
@@ -434,16 +488,7 @@ struct UpdateRig
     }
     bool marked() const { return testsupport::readFile(record).find("Mark active rescue.0") != npos; }
     // The held answers are given.
-    void release() const
-    {
-        try {
-            auto rauc = sdbus::createProxy(sdbus::createSessionBusConnectionWithAddress(bus.address),
-                                           "de.pengutronix.rauc", "/");
-            rauc->callMethod("Release").onInterface("org.brelantis.FakeRauc");
-        } catch (const sdbus::Error& error) {
-            ADD_FAILURE() << "the fake RAUC service was not released: " << error.getMessage();
-        }
-    }
+    void release() const { updatetest::releaseFakeRauc(bus.address); }
 
     std::string record;
     std::string stick;
@@ -506,17 +551,44 @@ constexpr UpdateOutcome kArmedKeeping{true, true, true, true, false, true, true}
 constexpr UpdateOutcome kArmedWiping{true, true, true, true, true, false, false};
 
 constexpr programtest::Place kFwUpdateButton{201, 58}; // the toolbox's firmware update
-constexpr programtest::Place kPopupNo{240, 238};        // a Cancel/No/Yes popup's No
+constexpr programtest::Place kPopupNo{240, 238};       // a Cancel/No/Yes popup's No
 constexpr char kBundleChecked[] = "Checking bundle done.";
+
+// The user folder the large wipe takes, and the files of it left anywhere in
+// the data root.
+constexpr char kUserFolder[] = "kovadirect/";
+constexpr char kUserFile[] = "user-file-";
+
+bool writeUserFiles(const testsupport::HostRoots& roots, int count)
+{
+    const std::string folder = roots.dataRoot() + kUserFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (int i = 0; i < count && !error; ++i)
+        if (!testsupport::writeFile(folder + kUserFile + std::to_string(i), ""))
+            return false;
+    return !error;
+}
+
+std::size_t userFilesLeft(const testsupport::HostRoots& roots)
+{
+    std::size_t n = 0;
+    std::error_code error;
+    for (auto at = std::filesystem::recursive_directory_iterator(roots.dataRoot(), error);
+         !error && at != std::filesystem::recursive_directory_iterator(); at.increment(error))
+        n += at->path().filename().string().rfind(kUserFile, 0) == 0 ? 1 : 0;
+    return n;
+}
 
 // From the home screen a user plugs in the stick with the bundle, opens the
 // toolbox's firmware update, starts the instrument update and answers
 // whether to keep the user data; true once the bundle check waits for its
 // answer or the rescue slot's marking for its own.
-bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, Moment moment)
+bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, const EndRow& row)
 {
     GuiRun& gui = run.gui();
-    if (!run.homeUp())
+    const Moment moment = row.moment;
+    if (!run.homeUp() || !writeUserFiles(run.roots(), row.arming.userFiles))
         return false;
     std::error_code error;
     std::filesystem::create_directories(run.roots().devRoot() + "usb", error);
@@ -539,14 +611,65 @@ bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, Moment moment)
 
 // SIGTERM with the update's answer held; the answer comes once the end has
 // begun (the bundle check's) or once the end waits for the arming (the
-// rescue slot's). The exit code, -1 when the program did not end.
-int endTheUpdate(GuiRun& gui, const UpdateRig& rig, Moment moment)
+// rescue slot's), and not before the row's time after the signal. A killed
+// row's SIGKILL leaves the service to answer the next start's mark at once.
+// The exit code, -1 when the program did not end or was killed.
+int endTheUpdate(GuiRun& gui, const UpdateRig& rig, const EndRow& row)
 {
-    ::kill(static_cast<pid_t>(gui.pid()), SIGTERM);
-    const char* answerAt = updateArming(moment) ? kEndWaitsForHold : kLatchRaised;
-    if (gui.readUntil([&] { return gui.output().find(answerAt) != npos; }))
+    if (row.arming.killed) {
+        ::kill(static_cast<pid_t>(gui.pid()), SIGKILL);
+        const int code = gui.waitForEnd(60000);
         rig.release();
+        return code;
+    }
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(static_cast<pid_t>(gui.pid()), SIGTERM);
+    const char* answerAt = updateArming(row.moment) ? kEndWaitsForHold : kLatchRaised;
+    if (gui.readUntil([&] { return gui.output().find(answerAt) != npos; })) {
+        gui.readFor(static_cast<int>(std::max<qint64>(0, row.arming.markAfterMs - sinceSignal.elapsed())));
+        rig.release();
+    }
     return gui.waitForEnd(60000);
+}
+
+// What the next boot finds of an arming the end met, and what the next start
+// makes of it. An update whose rescue slot is marked is what the rescue
+// system installs at the next boot: whole (the wipe chosen, config.ini, the
+// EEPROM's records), never half. Then the program starts again on the same
+// roots: an arming up to its mark is finished (marked again, the instrument
+// restarts into the rescue system at once, every record left for after the
+// installation), a whole one's wipe is finished, a half one is undone with
+// the data untouched; the arming's folder is gone and no file of the wiped
+// user folder is left.
+void expectArmedWholeOrNotAfterTheNextStart(RemoteServiceRun& run, const UpdateRig& rig, Moment moment)
+{
+    const UpdateOutcome armed = updateKeeps(moment) ? kArmedKeeping : kArmedWiping;
+    const UpdateOutcome atEnd = UpdateOutcome::of(run.roots(), rig);
+    if (atEnd.marked) {
+        EXPECT_EQ(atEnd, armed) << "the next boot installs a half-armed update";
+    }
+    for (const char* sim :
+         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
+        run.gui().devices().stop(sim);
+    GuiRun next(run.roots(), {}, {}, {}, rig.environment());
+    // Up and ended by the signal, or ended by itself (a restart).
+    EXPECT_TRUE(next.started());
+    next.waitForOutput(kReady, 180000);
+    const int code = next.terminate();
+    EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+    const bool restarted = next.output().find("the instrument restarts into the rescue system") != npos;
+    EXPECT_EQ(restarted, next.output().find("withheld: reboot") != npos) << next.output();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(run.roots().dataRoot() + "update_arming")))
+        << next.output();
+    if (restarted) {
+        EXPECT_EQ(UpdateOutcome::of(run.roots(), rig), armed) << next.output();
+    } else if (!atEnd.marked) {
+        EXPECT_EQ(UpdateOutcome::of(run.roots(), rig), kNotArmed) << next.output();
+    }
+    if (atEnd.marked && !updateKeeps(moment)) {
+        EXPECT_EQ(userFilesLeft(run.roots()), 0u) << next.output();
+    }
 }
 
 constexpr programtest::Place kAdjustmentButton{330, 52};
@@ -792,7 +915,7 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
     case Moment::UpdateCheckWiping:
     case Moment::UpdateArmingKeeping:
     case Moment::UpdateArmingWiping:
-        return rig != nullptr && updateUnderWay(run, *rig, row.moment);
+        return rig != nullptr && updateUnderWay(run, *rig, row);
     case Moment::OpticalUnitFirstCommand:
         // The task reports the step and asks for the next, which pauses
         // before its command.
@@ -1035,8 +1158,16 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         const std::size_t atSignal = gui.collectOutput().size();
         QElapsedTimer clock;
         clock.start();
-        const int code = update ? endTheUpdate(gui, *update, row.moment) : gui.terminate();
+        const int code = update ? endTheUpdate(gui, *update, row) : gui.terminate();
         const qint64 endMs = clock.elapsed();
+        if (row.arming.killed) {
+            judged = true;
+            std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the SIGKILL to the exit"
+                      << std::endl;
+            EXPECT_EQ(code, -1) << gui.output();
+            expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
+            continue;
+        }
         const std::string& out = gui.output();
         const std::size_t endAt = endBegan(out, atSignal);
         miss = missed(row, out, brought, endAt);
@@ -1096,6 +1227,8 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             const UpdateOutcome after = UpdateOutcome::of(run.roots(), *update);
             const UpdateOutcome armed = updateKeeps(row.moment) ? kArmedKeeping : kArmedWiping;
             EXPECT_EQ(after, updateArming(row.moment) ? armed : kNotArmed) << out;
+            if (row.arming.judgedAtNextStart())
+                expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
         }
         // A signal during the start: the start goes on to its end in order,
         // and the end follows it.
