@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,9 +41,11 @@ public:
         kMakeRun,
     };
 
-    // The edition as EDITION names it; none, the script's default.
+    // The edition as EDITION names it; none, the script's default. The
+    // environment's variables are set besides.
     explicit ScriptOnTerminal(const std::string& runDir, Start start = Start::kScript,
-                              const char* edition = nullptr)
+                              const char* edition = nullptr,
+                              const std::vector<std::pair<std::string, std::string>>& environment = {})
     {
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
@@ -74,6 +78,11 @@ public:
         ::unsetenv("ASAN_OPTIONS");
         ::unsetenv("BRELANTIS_SIMULATORS");
         ::unsetenv("BRELANTIS_EEPROM");
+        for (const char* options :
+             {"CELL_ARGS", "PRINTER_ARGS", "PERIPHERAL_ARGS", "BARCODE_ARGS", "POWEROFF_ARGS"})
+            ::unsetenv(options);
+        for (const auto& [name, value] : environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
         if (edition != nullptr)
             ::setenv("EDITION", edition, 1);
         else
@@ -322,6 +331,34 @@ TEST(RunScript, EditionVisStartsTheCellAndTheEepromOfTheVisEdition)
     EXPECT_EQ(script.waitForEnd(60000), 2) << script.shown();
     EXPECT_NE(script.shown().find("EDITION must be uv or vis"), std::string::npos) << script.shown();
     EXPECT_FALSE(exists(refused + "dev/ttyCell"));
+}
+
+// "make run" hands each simulator the start options of its variable:
+// CELL_ARGS=--boot-loader starts the cell in its boot loader, without
+// firmware, and the start offers the optical unit's update.
+TEST(RunScript, MakeRunPassesTheSimulatorsStartOptions)
+{
+    testsupport::TempDir folder;
+    const std::string run = folder.file("run/");
+    ScriptOnTerminal make(run, ScriptOnTerminal::Start::kMakeRun, nullptr, {{"CELL_ARGS", "--boot-loader"}});
+    ASSERT_TRUE(make.started());
+    const std::string output = run + "brelantis-gui.log";
+    EXPECT_TRUE(within(180000,
+                       [&] {
+                           make.shown();
+                           return testsupport::readFile(output).find("optical unit firmware update needed") !=
+                                  std::string::npos;
+                       }))
+        << make.shown() << testsupport::readFile(output);
+    EXPECT_NE(testsupport::readFile(run + "measurecell-sim.log").find("in the boot loader"),
+              std::string::npos)
+        << testsupport::readFile(run + "measurecell-sim.log");
+    EXPECT_NE(make.shown().find("run: measurecell-sim started with --boot-loader"), std::string::npos)
+        << make.shown();
+    const pid_t program = make.programPid();
+    ASSERT_GT(program, 0) << make.shown();
+    ASSERT_EQ(::kill(program, SIGTERM), 0);
+    EXPECT_EQ(make.waitForEnd(120000), 0) << make.shown();
 }
 
 // Ctrl-C typed on the terminal of "make run" reaches the program alone: while
