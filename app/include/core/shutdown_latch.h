@@ -29,7 +29,8 @@
 //   hold before it begins: a hold is granted only while the latch is down,
 //   and the end, once it has raised the latch, waits in wait_for_holds()
 //   until every granted hold is let go before the components go down. Such
-//   work begins no wait that the end would have to sit out.
+//   work ends by its own bounds (a peer's answer or its time-out): the
+//   program's end waits for it as long as it takes (setup/SystemRun.cpp).
 
 #include <chrono>
 #include <condition_variable>

@@ -7,6 +7,7 @@
 #include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/step_hook.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "setup/StartupHelpers.h"
@@ -43,19 +44,7 @@ constexpr char kRecordAside[] = "watertest_update.old";
 // In the record: the instrument history is to name the set.
 constexpr char kEntryMark[] = "history";
 std::mutex g_installMutex;
-std::mutex g_hookMutex;
-std::function<void(const std::string&)> g_hook;
-
-void step(const std::string& name)
-{
-    std::function<void(const std::string&)> hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        hook = g_hook;
-    }
-    if (hook)
-        hook(name);
-}
+core::step_hook step;
 
 std::string uvspec(const std::string& name)
 {
@@ -481,8 +470,7 @@ std::string WatertestMethodSet::tagOf(const std::string& name)
 
 void WatertestMethodSet::setHookForTesting(std::function<void(const std::string& step)> hook)
 {
-    std::lock_guard<std::mutex> lock(watertestmethodset_detail::g_hookMutex);
-    watertestmethodset_detail::g_hook = std::move(hook);
+    watertestmethodset_detail::step.set(std::move(hook));
 }
 
 } // namespace importexport

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
+#include "core/step_hook.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
@@ -23,7 +24,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,18 +48,19 @@ constexpr std::size_t kJournalLimit = 512;
 // The wipe's listing: folders, files and drives, hidden entries left out.
 constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
 
-std::mutex g_hookMutex;
-std::function<void(const std::string&)> g_hook;
+core::step_hook step;
 
-void step(const std::string& name)
+// The names in the folder ("." and ".." left out); none when it cannot be read.
+std::vector<std::string> namesIn(const std::string& path)
 {
-    std::function<void(const std::string&)> hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        hook = g_hook;
+    std::vector<std::string> names;
+    if (DIR* folder = ::opendir(path.c_str())) {
+        while (const dirent* entry = ::readdir(folder))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.emplace_back(entry->d_name);
+        ::closedir(folder);
     }
-    if (hook)
-        hook(name);
+    return names;
 }
 
 std::string root(const std::string& name)
@@ -197,15 +198,8 @@ bool putBack(const std::string& from, const std::string& to)
         return core::io::move_durably(from, to);
     if (there == Kind::folder && kindOf(from) == Kind::folder) {
         bool back = true;
-        if (DIR* folder = ::opendir(from.c_str())) {
-            std::vector<std::string> names;
-            while (const dirent* entry = ::readdir(folder))
-                if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                    names.emplace_back(entry->d_name);
-            ::closedir(folder);
-            for (const std::string& name : names)
-                back = putBack(from + "/" + name, to + "/" + name) && back;
-        }
+        for (const std::string& name : namesIn(from))
+            back = putBack(from + "/" + name, to + "/" + name) && back;
         return ::rmdir(from.c_str()) == 0 && back;
     }
     std::string keptAs;
@@ -272,19 +266,12 @@ bool removeFolder()
 bool putDataBack()
 {
     bool back = true;
-    if (DIR* folder = ::opendir(wiped().c_str())) {
-        std::vector<std::string> names;
-        while (const dirent* entry = ::readdir(folder))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.emplace_back(entry->d_name);
-        ::closedir(folder);
-        for (const std::string& name : names) {
-            if (name == kDatabaseFile) {
-                core::io::path_spec(root("database/")).create_directory();
-                back = putBack(wiped(name), root("database/") + kDatabaseFile) && back;
-            } else {
-                back = putBack(wiped(name), root(name)) && back;
-            }
+    for (const std::string& name : namesIn(wiped())) {
+        if (name == kDatabaseFile) {
+            core::io::path_spec(root("database/")).create_directory();
+            back = putBack(wiped(name), root("database/") + kDatabaseFile) && back;
+        } else {
+            back = putBack(wiped(name), root(name)) && back;
         }
     }
     core::io::sync_folder(root(""));
@@ -424,8 +411,6 @@ UpdateArming::Armed fail(Journal& journal, UpdateArmingEeprom* eeprom)
 
 } // namespace updatearming_detail
 
-using namespace updatearming_detail;
-
 ResourceArmingEeprom::ResourceArmingEeprom(Resources resources) : m_resources(std::move(resources)) {}
 
 bool ResourceArmingEeprom::readFirstStart(bool& on)
@@ -463,6 +448,7 @@ bool ResourceArmingEeprom::writeUpgradeEntry(std::uint32_t type)
 UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUserData,
                                       UpdateArmingEeprom* eeprom)
 {
+    using namespace updatearming_detail;
     step("begins");
     const core::shutdown_latch::hold held;
     if (!held.granted())
@@ -531,31 +517,26 @@ UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUs
 
 bool UpdateArming::finishWipe()
 {
-    if (DIR* folder = ::opendir(wiped().c_str())) {
-        std::vector<std::string> names;
-        while (const dirent* entry = ::readdir(folder))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.emplace_back(entry->d_name);
-        ::closedir(folder);
-        for (const std::string& name : names) {
-            if (core::shutdown_latch::raised())
-                return false;
-            if (name == kDatabaseFile) {
-                ::unlink(wiped(name).c_str());
-                continue;
-            }
-            if (!removeListed(QString::fromStdString(wiped(name))))
-                return false;
-            // Hidden entries hold their folder, which stays where it was.
-            if (kindOf(wiped(name)) != Kind::nothing)
-                putBack(wiped(name), root(name));
+    using namespace updatearming_detail;
+    for (const std::string& name : namesIn(wiped())) {
+        if (core::shutdown_latch::raised())
+            return false;
+        if (name == kDatabaseFile) {
+            ::unlink(wiped(name).c_str());
+            continue;
         }
+        if (!removeListed(QString::fromStdString(wiped(name))))
+            return false;
+        // Hidden entries hold their folder, which stays where it was.
+        if (kindOf(wiped(name)) != Kind::nothing)
+            putBack(wiped(name), root(name));
     }
     return removeFolder();
 }
 
 UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
 {
+    using namespace updatearming_detail;
     if (kindOf(arming()) == Kind::nothing)
         return AtStart::nothing;
     Journal journal;
@@ -595,6 +576,7 @@ UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
 
 void UpdateArming::settleEepromAtStart(UpdateArmingEeprom& eeprom)
 {
+    using namespace updatearming_detail;
     Journal journal;
     if (kindOf(arming()) == Kind::nothing || !readJournal(journal) || journal.stage != Stage::undoing)
         return;
@@ -612,8 +594,8 @@ void UpdateArming::settleEepromAtStart(UpdateArmingEeprom& eeprom)
 
 void UpdateArming::setStepHookForTesting(std::function<void(const std::string&)> hook)
 {
-    std::lock_guard<std::mutex> lock(g_hookMutex);
-    g_hook = std::move(hook);
+    using namespace updatearming_detail;
+    step.set(std::move(hook));
 }
 
 } // namespace setup
