@@ -309,6 +309,11 @@ struct KillPoint
     bool restarts; // the next start goes to the rescue system at once
 };
 
+void PrintTo(const KillPoint& kill, std::ostream* os)
+{
+    *os << kill.step;
+}
+
 class UpdateArmingKilled : public UpdateRoots, public ::testing::WithParamInterface<KillPoint>
 {
 };
