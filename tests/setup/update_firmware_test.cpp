@@ -328,10 +328,6 @@ struct Killed
 TEST_P(UpdateArmingKilled, TheNextStartFinishesOrUndoesIt)
 {
     const KillPoint& kill = GetParam();
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
     const std::string record = usb.path() + "marks.txt";
     PrivateBus bus(usb.path(), {"--record", QString::fromStdString(record)});
     writeFile(data + "config.ini", "[Other]\nkey=1\n");
