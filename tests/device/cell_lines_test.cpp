@@ -3,14 +3,19 @@
 #include "cell_rig.h"
 
 #include "core/future.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 using celltest::CellRig;
 using celltest::pollUntil;
@@ -253,6 +258,157 @@ TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
     // Three unanswered tries, then the repeat of the step.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SRST"), 4);
 }
+
+namespace {
+
+// The update's thread: the waits of the shutdown latch it begins are counted
+// by step.
+thread_local bool tl_updateThread = false;
+
+// One wait of one step, or the board's answer to the first command, where
+// the shutdown's cut comes.
+struct StepWait
+{
+    const char* name;
+    const char* mode;  // the simulated cell's
+    uint32_t step;     // its waits run their whole length, the earlier steps' a hundredth
+    int wait;          // the step's latch wait the cut meets (1 the first); 0: the read of the answer
+    uint32_t readMs;   // the bound of a read of the board's answer (0: the update's own)
+    // What the board took of the update, in all.
+    std::vector<std::string> taken;
+    // The wait's own length, which the step's end does not wait out (0: not
+    // judged, the length no bound above a loaded machine's or beyond the
+    // wait for the end).
+    int lengthMs;
+};
+
+// An image of two packages: reset, update mode, header, two packages, boot.
+constexpr int kImageSize = 10240 + 3000;
+const std::string kHeader = "(update header 13240)";
+const std::string kFirst = "(update package 1, 10240 bytes)";
+const std::string kSecond = "(update package 2, 3000 bytes)";
+
+const StepWait kStepWaits[] = {
+    {"update_modes_pause", "normal", 1, 1, 0, {"SRST"}, 0},
+    {"a_packages_programming", "normal", 3, 1, 0, {"SRST", "UDFM", kHeader, kFirst}, 10000},
+    {"the_boots_pause_after_its_answer", "normal", 5, 2, 0, {"SRST", "UDFM", kHeader, kFirst, kSecond, "GTMA"}, 0},
+    // The read's bound beyond the wait for the step's end.
+    {"a_silent_boards_answer", "silent", 0, 0, 2 * testsupport::kEventWaitMs, {"SRST"}, 0},
+};
+
+void PrintTo(const StepWait& wait, std::ostream* os)
+{
+    *os << wait.name;
+}
+
+class CellFirmwareCut : public ::testing::TestWithParam<StepWait>
+{
+};
+
+} // namespace
+
+// The shutdown's cut in a wait of an update's step ends the wait at once and
+// with it the step, as cut short, before it writes anything more; a step
+// asked for after it does not begin.
+TEST_P(CellFirmwareCut, EndsTheWaitAndTheStepAndNothingMoreGoesToTheBoard)
+{
+    using Clock = std::chrono::steady_clock;
+    const StepWait& row = GetParam();
+    CellRig rig(row.mode);
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    if (row.readMs != 0)
+        a.setFirmwareLineTimeoutForTesting(row.readMs);
+    std::string image;
+    for (int i = 0; i < kImageSize; ++i)
+        image += static_cast<char>(i * 11 + 1);
+    testsupport::writeFile(rig.roots().dataRoot() + "KovaUV.bin", image);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    uint32_t step = 0;
+    int waits = 0;
+    bool met = false;
+    bool ended = false;
+    SsubboardFWUpdate last;
+    Clock::time_point endedAt;
+    core::shutdown_latch::setWaitHookForTesting([&] {
+        if (!tl_updateThread)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (step == row.step && ++waits == row.wait) {
+            met = true;
+            changed.notify_all();
+        }
+    });
+    // One step after the other until one fails, as the cell component asks.
+    std::thread update([&] {
+        tl_updateThread = true;
+        for (uint32_t k = 0;; ++k) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                step = k;
+                waits = 0;
+            }
+            a.setFirmwareWaitDivisorForTesting(k < row.step ? 100 : 1);
+            core::future<SsubboardFWUpdate> progress;
+            const bool ok = a.updateSubboardFirmware(progress, 2);
+            SsubboardFWUpdate value;
+            progress.get(value, 0);
+            if (ok && value._step < value._steps)
+                continue;
+            std::lock_guard<std::mutex> lock(mutex);
+            last = value;
+            ended = true;
+            endedAt = Clock::now();
+            changed.notify_all();
+            return;
+        }
+    });
+    // The moment: the row's wait has begun, or the board took the command
+    // whose answer is read.
+    bool atTheWait = false;
+    if (row.wait == 0) {
+        atTheWait = pollUntil([&] { return !rig.commands().empty(); });
+    } else {
+        std::unique_lock<std::mutex> lock(mutex);
+        atTheWait = changed.wait_for(lock, std::chrono::milliseconds(testsupport::kEventWaitMs),
+                                     [&] { return met || ended; }) &&
+                    met;
+    }
+    const Clock::time_point cutAt = Clock::now();
+    a.cutForShutdown();
+    // The end comes at once; the bound only ends a hang.
+    bool endedInTime = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        endedInTime = changed.wait_for(lock, std::chrono::milliseconds(testsupport::kEventWaitMs),
+                                       [&] { return ended; });
+    }
+    update.join();
+    core::shutdown_latch::setWaitHookForTesting(nullptr);
+    ASSERT_TRUE(atTheWait) << "the step's wait is no wait the shutdown cuts";
+    ASSERT_TRUE(endedInTime);
+    EXPECT_TRUE(last._error.equals(errorhandling::errUserAborted, MeasureCellVDDAdapter::kSubFirmwareCut))
+        << last._error.getGroup() << "/" << last._error.getSub();
+    EXPECT_EQ(last._step, row.step);
+    if (row.lengthMs != 0) {
+        EXPECT_LT(endedAt - cutAt, std::chrono::milliseconds(row.lengthMs)) << "the wait ran its length";
+    }
+    // Asked again: not begun.
+    core::future<SsubboardFWUpdate> again;
+    EXPECT_FALSE(a.updateSubboardFirmware(again, 2));
+    SsubboardFWUpdate refused;
+    ASSERT_TRUE(again.get(refused, 0));
+    EXPECT_TRUE(refused._error.equals(errorhandling::errUserAborted, MeasureCellVDDAdapter::kSubFirmwareCut));
+    // Two of the simulator's rounds: it has read whatever was written before.
+    const std::string mode = std::string("mode=") + row.mode;
+    ASSERT_TRUE(rig.control(mode) && rig.control(mode));
+    EXPECT_EQ(rig.commands(), row.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CellFirmwareCut, ::testing::ValuesIn(kStepWaits),
+                         [](const ::testing::TestParamInfo<StepWait>& info) { return info.param.name; });
 
 namespace {
 

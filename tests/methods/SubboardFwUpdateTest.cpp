@@ -2,8 +2,11 @@
 // the measuring-cell component as the program starts it.
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
+#include "core/shutdown_latch.h"
 #include "device/cellcomp_rig.h"
 #include "methods/steps/MF_SubboardFwUpdate.h"
+#include "support/logcapture.h"
+#include "support/scheduler_hold.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +147,39 @@ TEST(SubboardFwUpdate, EndsWithAFailureReportInsteadOfWaiting)
         EXPECT_EQ(screen.failures(), 1);
         EXPECT_TRUE(screen.fractions().empty());
     }
+}
+
+// The end ends the task's wait for its step also while the cell's queue
+// does not move; the step asked for then comes to the cell once the end has
+// begun, and the cell does not begin it.
+TEST(SubboardFwUpdate, TheEndEndsItsWaitAndTheCellBeginsNoStepAfterIt)
+{
+    struct Lowered
+    {
+        ~Lowered() { core::shutdown_latch::lowerForTesting(); }
+    } lowered;
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    rig.image(3000);
+    testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "subboard-end");
+    const auto logged = [&](const char* line) {
+        return testsupport::eventually([&] { return always.text().find(line) != std::string::npos; });
+    };
+    ProgressScreen screen;
+    {
+        // No answer in time would take half an hour.
+        method::MF_SubboardFwUpdate task(rig.resources(), 30 * 60 * 1000);
+        testsupport::SchedulerHold hold(rig.sys.scheduler);
+        ASSERT_TRUE(hold.posted());
+        task.start(&screen);
+        core::shutdown_latch::raise("test: the end begins");
+        EXPECT_TRUE(logged("MF_SubboardFwUpdate: the update cut short by the shutdown after 0 of 0 steps"))
+            << always.text();
+        hold.release();
+        EXPECT_TRUE(logged("the sub-board update's step 1 of 0 not begun: the shutdown has begun"))
+            << always.text();
+    }
+    EXPECT_TRUE(screen.fractions().empty());
+    EXPECT_EQ(screen.failures(), 0);
+    EXPECT_FALSE(rig.sys.received("SRST"));
 }

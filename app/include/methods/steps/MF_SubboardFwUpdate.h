@@ -12,10 +12,10 @@
 // The cell is leased only while a step is asked for. A refused lease, a step
 // whose result carries an error, or no result within the step time-out end
 // the task with the screen's failure report. Once the shutdown has begun
-// (the shutdown latch) the task asks for no further step and its wait ends
-// at once: the update is cut short, logged as such, with no report to the
-// screen; the optical unit stays in its boot loader and the next start
-// offers the update again. Destroying the task ends its thread and joins it.
+// (the shutdown latch) the task's wait ends at once and it ends, logging the
+// update cut short, with no report to the screen; the cell begins no step
+// asked for after the end. The optical unit stays in its boot loader and the
+// next start offers the update again. Destroying the task ends its thread and joins it.
 
 #include "core/future.h"
 #include "core/future_waiter.h"

@@ -66,10 +66,7 @@ void MF_SubboardFwUpdate::start(context::SubboardFwUpdateProgress* progress)
     m_stop = false;
     m_done = 0;
     m_steps = 0;
-    if (core::shutdown_latch::raised()) {
-        cutShort();
-        return;
-    }
+    // Also once the end has begun: the cell then begins no step.
     if (!requestStep()) {
         fail("the measuring cell cannot be leased");
         return;
@@ -81,19 +78,18 @@ void MF_SubboardFwUpdate::start(context::SubboardFwUpdateProgress* progress)
 int32_t MF_SubboardFwUpdate::run()
 {
     using Update = device::component::MeasureCellProxy::SsubboardFWUpdate;
-    // The end wakes the wait: the step under way is cut short by the cell,
-    // and no further one is asked for.
+    // The end ends the wait (the cell cuts the step under way short): the
+    // task reports nothing more and ends. Whether a step begins is the
+    // cell's to decide.
     const core::shutdown_latch::watch end([this] { m_waiter.notify(); });
     while (!m_stop) {
+        const bool signalled = m_waiter.wait(m_stepTimeoutMs);
         if (core::shutdown_latch::raised()) {
             cutShort();
             break;
         }
-        if (!m_waiter.wait(m_stepTimeoutMs)) {
-            if (core::shutdown_latch::raised())
-                cutShort();
-            else
-                fail("no answer of the cell in time");
+        if (!signalled) {
+            fail("no answer of the cell in time");
             break;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -105,8 +101,8 @@ int32_t MF_SubboardFwUpdate::run()
             m_done = update._step;
             m_steps = update._steps;
         }
-        // A step the cell's shutdown cut short, or one that ended as the
-        // end began: the screen hears of neither.
+        // A step the cell cut short or did not begin, or one that ended as
+        // the end began: the screen hears of neither.
         if (core::shutdown_latch::raised() || update._error.getGroup() == errorhandling::errUserAborted) {
             cutShort();
             break;
@@ -123,8 +119,6 @@ int32_t MF_SubboardFwUpdate::run()
         if (fraction > 0.999f) {
             m_waiter.detach(m_step);
             m_stop = true;
-        } else if (core::shutdown_latch::raised()) {
-            cutShort();
         } else if (!requestStep()) {
             fail("the measuring cell cannot be leased");
         }

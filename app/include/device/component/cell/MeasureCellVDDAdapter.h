@@ -20,8 +20,9 @@
 // latch raised) every such pause and every reply read ends at once, now and
 // later: a call under way returns without its reply instead of sitting out
 // its reads, and a loop of reads ends. Commands still go out (a stop still
-// reaches the cell), but no step of a sub-board firmware update: its waits
-// and reads end too, and it sends nothing more to the board.
+// reaches the cell), but no step of a sub-board firmware update begins; the
+// step under way ends its waits and reads too, and with them itself, before
+// it writes anything more to the board.
 
 #include "core/fair_recursive_mutex.h"
 #include "core/future.h"
@@ -312,6 +313,9 @@ public:
 
     // Divides the firmware update's waits (tests against a simulated board).
     void setFirmwareWaitDivisorForTesting(int divisor) { m_fwWaitDivisor = divisor > 0 ? divisor : 1; }
+    // The line's time-outs during a step (kFirmwareLineMs), the bound of a
+    // read of the board's answer among them.
+    void setFirmwareLineTimeoutForTesting(uint32_t ms) { m_fwLineMs = ms; }
 
     // For the monitors and tests.
     device::MeasureCellProtocol* protocol() { return m_protocol.get(); }
@@ -347,16 +351,15 @@ private:
     bool setLineTimeouts(uint32_t readMs, uint32_t writeMs);
     bool runFirmwareStep();
     // Up to `tries` writes of the bytes, each followed by the pause and a
-    // read of the answer; true at the first answer. An exchange the
-    // shutdown cut short sets m_fwCut and sends nothing more.
+    // read of the answer; true at the first answer. A pause or read the
+    // shutdown cut short (m_fwCut set) ends it before the next write.
     bool exchangeRaw(const std::string& bytes, int tries, uint32_t readMax, int waitBeforeReadMs,
                      const char* writeLog, const char* readLog, int logIndex, const char* exchange);
     // The update's pause before a write or a read, its length divided for
     // tests; false (m_fwCut set) when the shutdown cut it short.
     bool firmwarePause(int ms, const char* exchange);
-    // Writes the bytes unless the shutdown has begun (m_fwCut set, nothing
-    // written: -1).
-    int firmwareWrite(const std::string& bytes, const char* exchange);
+    // Writes the bytes; the bytes written.
+    int firmwareWrite(const std::string& bytes);
     // Reads the board's answer, up to `max` bytes within the line's time-out,
     // in slices that the shutdown cuts short (m_fwCut set: -1).
     int firmwareRead(uint8_t* answer, int max, const char* exchange);
@@ -388,6 +391,7 @@ private:
     uint32_t m_fwSteps = 0;
     std::string m_fwPath;
     int m_fwWaitDivisor = 1;
+    uint32_t m_fwLineMs = kFirmwareLineMs;
     bool m_fwCut = false; // the step under way was cut short by the shutdown
 
     // Line gate, handed over in order: the cuvette monitor gets in between

@@ -7,9 +7,10 @@
 //   step n-1          "GTMA\n" to start the new firmware, then "CONN\n"
 // Any answer of the board counts; its content is not examined. The board
 // needs its time: 1.5 s before update mode and header, 10 s to program a
-// package, 4 s to boot. Once the shutdown has begun these waits and the
-// reads of the answers end at once and nothing more is written: the step
-// under way fails as cut short, and no further step begins.
+// package, 4 s to boot. Once the shutdown has begun no step begins (the one
+// place that decides it is updateSubboardFirmware's entry); a step under way
+// ends its pauses and its reads of the answers at once, and a wait cut short
+// ends the step as cut short before it writes anything more.
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/io/file_input_stream.h"
@@ -93,13 +94,8 @@ bool MeasureCellVDDAdapter::firmwarePause(int ms, const char* exchange)
     return false;
 }
 
-int MeasureCellVDDAdapter::firmwareWrite(const std::string& bytes, const char* exchange)
+int MeasureCellVDDAdapter::firmwareWrite(const std::string& bytes)
 {
-    if (shutdownBegun()) {
-        logCut(exchange);
-        m_fwCut = true;
-        return -1;
-    }
     return m_device->write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
@@ -110,8 +106,8 @@ int MeasureCellVDDAdapter::firmwareRead(uint8_t* answer, int max, const char* ex
     // it brings nothing more.
     constexpr uint32_t kSliceMs = 50;
     using Clock = std::chrono::steady_clock;
-    setLineTimeouts(kSliceMs, kFirmwareLineMs);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kFirmwareLineMs);
+    setLineTimeouts(kSliceMs, m_fwLineMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_fwLineMs);
     int got = 0;
     while (got < max && !shutdownBegun()) {
         const auto sliceEnd = Clock::now() + std::chrono::milliseconds(kSliceMs);
@@ -129,7 +125,7 @@ int MeasureCellVDDAdapter::firmwareRead(uint8_t* answer, int max, const char* ex
                    exchange))
             break;
     }
-    setLineTimeouts(kFirmwareLineMs, kFirmwareLineMs);
+    setLineTimeouts(m_fwLineMs, m_fwLineMs);
     if (!shutdownBegun())
         return got;
     logCut(exchange);
@@ -142,9 +138,7 @@ bool MeasureCellVDDAdapter::exchangeRaw(const std::string& bytes, int tries, uin
                                         int logIndex, const char* exchange)
 {
     for (int i = 0; i < tries; ++i) {
-        const int written = firmwareWrite(bytes, exchange);
-        if (written < 0)
-            return false;
+        const int written = firmwareWrite(bytes);
         if (logIndex >= 0)
             CORE_LOG(DEVICE, core::log::kLevelAny, writeLog, logIndex, written);
         else
@@ -205,9 +199,7 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
     if (!firmwarePause(4000, "GTMA"))
         return false;
     for (int i = 0; i < 3; ++i) {
-        const int written = firmwareWrite("GTMA\n", "GTMA");
-        if (written < 0)
-            return false;
+        const int written = firmwareWrite("GTMA\n");
         CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_writedBytes: %d\r\n", written);
         uint8_t answer[16] = {};
         const int got = firmwareRead(answer, 5, "GTMA");
@@ -219,9 +211,7 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
         if (got > 0)
             break;
     }
-    const int written = firmwareWrite("CONN\n", "CONN");
-    if (written < 0)
-        return false;
+    const int written = firmwareWrite("CONN\n");
     CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_writedBytes: %d\r\n", written);
     if (!firmwarePause(1000, "CONN"))
         return false;
@@ -258,9 +248,9 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
         progress.set(value);
         return false;
     };
-    // Once the shutdown has begun no step goes to the board: the update
-    // stays where it is, the board in its boot loader until the next start
-    // offers the update again.
+    // Once the shutdown has begun no step begins: the update stays where it
+    // is, the board in its boot loader until the next start offers the
+    // update again. The one place that decides it: the step's waits only end.
     if (shutdownBegun()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDDAdapter: the sub-board update's step %u of %u not begun: the shutdown "
@@ -308,7 +298,7 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
     stopDataMonitor();
     // The board's answers come slowly: long time-outs for this step, and the
     // line's normal ones back afterwards whatever happens.
-    setLineTimeouts(kFirmwareLineMs, kFirmwareLineMs);
+    setLineTimeouts(m_fwLineMs, m_fwLineMs);
     m_fwCut = false;
     const bool ok = runFirmwareStep();
     if (ok) {
