@@ -2,6 +2,7 @@
 // the measuring-cell component as the program starts it.
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
+#include "context/shared/ContextHelper.h"
 #include "core/shutdown_latch.h"
 #include "device/cellcomp_rig.h"
 #include "methods/steps/MF_SubboardFwUpdate.h"
@@ -114,6 +115,9 @@ TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
     }
     EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1.f}));
     EXPECT_EQ(screen.failures(), 0);
+    // The image whole on the board: its completion is due (the screen here
+    // completes nothing).
+    EXPECT_TRUE(ContextHelper::opticalUnitUpdateDue());
     EXPECT_EQ(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware"), image);
 }
 
@@ -182,4 +186,5 @@ TEST(SubboardFwUpdate, TheEndEndsItsWaitAndTheCellBeginsNoStepAfterIt)
     EXPECT_TRUE(screen.fractions().empty());
     EXPECT_EQ(screen.failures(), 0);
     EXPECT_FALSE(rig.sys.received("SRST"));
+    EXPECT_FALSE(ContextHelper::opticalUnitUpdateDue());
 }

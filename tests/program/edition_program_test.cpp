@@ -6,6 +6,7 @@
 // popup, with a store of the older version kept until an edition is known.
 #include "editions.h"
 #include "gui_run.h"
+#include "stored_records.h"
 #include "core/bytebuffer.h"
 #include "methods/MFStepClasses.h"
 #include "methods/Method.h"
@@ -31,13 +32,11 @@ namespace {
 
 using programtest::Edition;
 using programtest::GuiRun;
+using programtest::mainStore;
+using programtest::methodKey;
+using programtest::readMethod;
 using programtest::simulatorsOf;
 using programtest::kReady;
-
-std::string mainStore(const testsupport::HostRoots& roots)
-{
-    return roots.dataRoot() + "database/database.sqlite";
-}
 
 // The edition the store's factory records name; undefined without them.
 EInstrumentType storedEdition(const std::string& store)
@@ -50,20 +49,6 @@ EInstrumentType storedEdition(const std::string& store)
         !core::deserialize(record, blob.buffer))
         return eInstrumentTypeid_InstrumentType_Undefined;
     return record.m_instrumentType;
-}
-
-objectstorage::objectkey methodKey(const std::string& id)
-{
-    return objectstorage::objectkey(resource::MethodResourceHandler::getResourceType().classId(), id);
-}
-
-// The stored method, or none.
-bool readMethod(objectstorage::objectstorageapp_sqlite& db, const std::string& id, method::Method& m,
-                coreex::MetaData& meta)
-{
-    objectstorage::objectblob blob;
-    return db.read(methodKey(id), meta, blob) &&
-           resource::MethodResourceHandler::deserializeMethod(m, blob.buffer);
 }
 
 // The step type that holds the method's adjustment: 30 in the current form,

@@ -17,7 +17,9 @@
 // without firmware, in its boot loader, updated from the stick), which takes
 // no further step and leaves the cell in its boot loader for the next start
 // to offer the update again, or in its last step, the image whole on the
-// board, whose task the end waits for before its screen goes. Each ends
+// board, whose task the end waits for before its screen goes and whose
+// completion the next start makes (the blanks of the old optics cleared, the
+// update entered in the instrument history once). Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -28,12 +30,15 @@
 // row's wait was over is run again; a wait that ran its length or to its
 // bound after the end began fails the row as such.
 #include "remote_service_run.h"
+#include "stored_records.h"
 
 #include "../setup/update_rig.h"
 
 #include "core/mfcall_scheduler.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/peripherals/EepromDelegate.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
 #include "remoteservice/certified_tool_files.h"
 #include "resource/ResourceType.h"
 #include "result/DecfloatResult.h"
@@ -811,6 +816,79 @@ void expectTheUpdateOfferedAgain(RemoteServiceRun& run, std::size_t endAt)
     EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
 }
 
+// Method 101's blank step holds a blank measured with the optics before
+// the update; false when it has no blank step.
+bool storeABlankOfTheOldOptics(const testsupport::HostRoots& roots)
+{
+    return programtest::changeStoredMethod(programtest::mainStore(roots), "101", [](method::Method& m) {
+        std::shared_ptr<method::MFNode> step;
+        if (MethodHelper::findMFByType(m, method::MF_Blank::kTypeId, step) < 0)
+            return false;
+        MFBlankRecord& record = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+        record.m_remeasureBlank = false;
+        record.m_content = "546.0,0.1,2;";
+        record.m_savedTime = "2024-01-01 10:00:00";
+        return true;
+    });
+}
+
+bool aBlankStored(const testsupport::HostRoots& roots)
+{
+    objectstorage::objectstorageapp_sqlite db(programtest::mainStore(roots), 1);
+    method::Method m;
+    coreex::MetaData meta;
+    std::shared_ptr<method::MFNode> step;
+    return programtest::readMethod(db, "101", m, meta) &&
+           MethodHelper::findMFByType(m, method::MF_Blank::kTypeId, step) >= 0 &&
+           !std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content.empty();
+}
+
+// The history's entries of a firmware update (none of the other kinds'
+// texts).
+std::size_t upgradeEntries(const testsupport::HostRoots& roots)
+{
+    const auto entries = programtest::storedHistory(roots);
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
+        return e.m_operation_type == eInstrumentHistoryOperationType_General && e.m_tervalin_version.empty() &&
+               e.m_old_lampUsage.empty() && e.m_new_lampUsage.empty() && e.m_darkCurrent_adjust_value.empty() &&
+               e.m_baseline_adjust_value.empty();
+    }));
+}
+
+// A start on the roots with the optical unit running the image it took; it
+// ends once it is ready.
+void startAgain(const testsupport::HostRoots& roots)
+{
+    GuiRun next(roots);
+    ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
+    const int code = next.terminate();
+    EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+}
+
+// What a row whose end cut the update's last step leaves, the image whole on
+// the board: the next start completes the update (the blanks of the old
+// optics cleared, the update entered in the history) and the start after it
+// does nothing of it again.
+void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+{
+    for (const char* sim :
+         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
+        run.gui().devices().stop(sim);
+    const testsupport::HostRoots& roots = run.roots();
+    ASSERT_FALSE(testsupport::readFile(roots.devRoot() + "ttyCell.firmware").empty()) << "the image is whole";
+    const testsupport::StepFactoryScope steps;
+    ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
+    const std::size_t entries = upgradeEntries(roots);
+    ASSERT_NO_FATAL_FAILURE(startAgain(roots));
+    EXPECT_FALSE(aBlankStored(roots)) << "the blanks of the old optics kept";
+    EXPECT_EQ(upgradeEntries(roots), entries + 1) << "the update is not in the history once";
+    // A blank of the new optics stays; nothing is entered again.
+    ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
+    ASSERT_NO_FATAL_FAILURE(startAgain(roots));
+    EXPECT_TRUE(aBlankStored(roots));
+    EXPECT_EQ(upgradeEntries(roots), entries + 1);
+}
+
 // Brings the run to the row's moment; false when it could not. Paper: what
 // the kit rows' printer prints.
 bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper, const UpdateRig* rig)
@@ -1211,11 +1289,12 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         }
         if (isKitMoment(row.moment))
             expectTheResultStoredWhole(run, paper);
-        // The last step's image is whole on the board: nothing is offered
-        // again, and nothing more goes to the board.
-        if (row.moment == Moment::OpticalUnitLastStep)
+        // The last step's image is whole on the board: nothing more goes to
+        // the board, and the next start completes the update.
+        if (row.moment == Moment::OpticalUnitLastStep) {
             EXPECT_EQ(out.find("gtma_writedBytes", endAt), npos) << out;
-        else if (isOpticalUnitMoment(row.moment))
+            expectTheUpdateCompletedAtTheNextStart(run);
+        } else if (isOpticalUnitMoment(row.moment))
             expectTheUpdateOfferedAgain(run, endAt);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;

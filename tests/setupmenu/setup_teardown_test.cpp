@@ -77,6 +77,8 @@ void theUpdateEndedWhole(SetupTeardown& t)
     std::uint32_t marker = 0;
     EXPECT_TRUE(ContextHelper::getUpgradeDateEepromData(t.serviceProxy, marker));
     EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);
+    // Completed here: the next start has nothing of it to complete.
+    EXPECT_FALSE(ContextHelper::opticalUnitUpdateDue());
     EXPECT_TRUE(core::shutdown_latch::raised());
     EXPECT_EQ(testsupport::readFile(t.cell.devRoot + "ttyCell.firmware").size(), 3000u);
 }

@@ -197,6 +197,14 @@ void SystemInfo::initialization()
         if (resources)
             resources->releaseSession(session);
     }
+    // An optical-unit update whose end cut it after the image was whole on
+    // the board is completed first, so that its record is entered below.
+    if (ContextHelper::opticalUnitUpdateDue()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "SystemInfo::%s(%d) the optical unit update's image is whole on the board: completed now",
+                 "initialization", __LINE__);
+        ContextHelper::completeOpticalUnitUpdate(resources);
+    }
     recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
     recordTestKitUpdate(resources);
     Hesk3Help::enter_kept_serviceHistory_operations(resources);

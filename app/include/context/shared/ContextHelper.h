@@ -305,6 +305,20 @@ public:
     // when a stored "501" kept its blanks (leased elsewhere, not stored back).
     static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
 
+    // Once the optical unit holds the whole image of its update, the
+    // update's completion is due: a note in the data root says so until
+    // completeOpticalUnitUpdate() has run, and a start that finds it
+    // completes the update (an end may have cut its last step). False when
+    // the note could not be made.
+    static bool markOpticalUnitUpdateDue();
+    static bool opticalUnitUpdateDue();
+    // An optical-unit update's completion: the coded test's blanks, then
+    // every method's (clearAllBlankValueWhenResetLamp), the EEPROM's upgrade
+    // marker for the optical unit, from which a start enters the update in
+    // the instrument history (a failed write is logged), then the note goes.
+    // The methods that kept their blanks.
+    static std::vector<std::string> completeOpticalUnitUpdate(const ResourceServiceProxyPtr& proxy);
+
     // Charts (GUI thread) -----------------------------------------------------
 
     // The blank chart of a scan, a child of parent: a thick line without y

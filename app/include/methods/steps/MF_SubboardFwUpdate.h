@@ -15,7 +15,10 @@
 // (the shutdown latch) the task's wait ends at once and it ends, logging the
 // update cut short, with no report to the screen; the cell begins no step
 // asked for after the end. The optical unit stays in its boot loader and the
-// next start offers the update again. Destroying the task ends its thread and joins it.
+// next start offers the update again; once it holds the whole image, the
+// task notes the update's completion due (ContextHelper::
+// markOpticalUnitUpdateDue), which the next start then completes.
+// Destroying the task ends its thread and joins it.
 
 #include "core/future.h"
 #include "core/future_waiter.h"
@@ -63,6 +66,10 @@ private:
     void fail(const char* why);
     // The shutdown has begun: no further step.
     void cutShort();
+    // The last step done, the board holds the whole image: only its boot
+    // remains, and the update's completion is due (the progress screen's,
+    // or a later start's when the end cuts it).
+    bool imageWhole() const { return m_steps != 0 && m_done + 1 >= m_steps; }
 
     Resources m_resources;
     std::uint32_t m_stepTimeoutMs;

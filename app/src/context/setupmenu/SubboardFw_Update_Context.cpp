@@ -31,13 +31,11 @@ void SubboardFw_Update_Context::set_fwPercent(float fraction)
     core::thread::sleep(kPaceMs);
     if (!(fraction > 0.999f))
         return;
+    // The blanks cleared and the upgrade marked; a failed write still ends in
+    // the reboot.
     std::vector<std::string> kept;
-    if (const auto resources = projectResources(contextManager())) {
-        ContextHelper::clearCodedTestBlankValues(resources);
-        kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
-        // A failed write still ends in the reboot.
-        ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeOpticalUnitFw);
-    }
+    if (const auto resources = projectResources(contextManager()))
+        kept = ContextHelper::completeOpticalUnitUpdate(resources);
     if (!kept.empty()) {
         // The methods that kept the old blanks are named; the reboot follows
         // the user's answer.

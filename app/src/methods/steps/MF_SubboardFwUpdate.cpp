@@ -1,6 +1,7 @@
 #include "methods/steps/MF_SubboardFwUpdate.h"
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -52,11 +53,13 @@ void MF_SubboardFwUpdate::cutShort()
 {
     if (m_steps != 0 && m_done == m_steps)
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "MF_SubboardFwUpdate: the update complete as the shutdown began: no restart, no record\r\n");
+                 "MF_SubboardFwUpdate: the update complete as the shutdown began: no restart, the next start "
+                 "completes it\r\n");
     else
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "MF_SubboardFwUpdate: the update cut short by the shutdown after %u of %u steps\r\n", m_done,
-                 m_steps);
+                 "MF_SubboardFwUpdate: the update cut short by the shutdown after %u of %u steps%s\r\n", m_done,
+                 m_steps,
+                 imageWhole() ? ", the image whole on the board: the next start completes it" : "");
     m_stop = true;
 }
 
@@ -111,6 +114,10 @@ int32_t MF_SubboardFwUpdate::run()
             fail("a step failed");
             break;
         }
+        // The image whole, its boot next: from here on the update is
+        // completed, by the screen or by a later start.
+        if (imageWhole() && m_done < m_steps)
+            ContextHelper::markOpticalUnitUpdateDue();
         const float fraction = static_cast<float>(update._step) / static_cast<float>(update._steps);
         if (m_pContext != nullptr)
             m_pContext->set_fwPercent(fraction);
