@@ -261,19 +261,15 @@ TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
 
 namespace {
 
-// The update's thread: the waits of the shutdown latch it begins are counted
-// by step.
-thread_local bool tl_updateThread = false;
-
 // One wait of one step, or the board's answer to the first command, where
 // the shutdown's cut comes.
 struct StepWait
 {
     const char* name;
-    const char* mode;  // the simulated cell's
-    uint32_t step;     // its waits run their whole length, the earlier steps' a hundredth
-    int wait;          // the step's latch wait the cut meets (1 the first); 0: the read of the answer
-    uint32_t readMs;   // the bound of a read of the board's answer (0: the update's own)
+    const char* mode; // the simulated cell's
+    uint32_t step;    // its waits run their whole length, the earlier steps' a hundredth
+    int wait;         // the step's pause the cut meets (1 the first); 0: the read of the answer
+    uint32_t readMs;  // the bound of a read of the board's answer (0: the update's own)
     // What the board took of the update, in all.
     std::vector<std::string> taken;
     // The wait's own length, which the step's end does not wait out (0: not
@@ -287,11 +283,13 @@ constexpr int kImageSize = 10240 + 3000;
 const std::string kHeader = "(update header 13240)";
 const std::string kFirst = "(update package 1, 10240 bytes)";
 const std::string kSecond = "(update package 2, 3000 bytes)";
+// The whole image taken and the boot asked for.
+const std::vector<std::string> kBooting = {"SRST", "UDFM", kHeader, kFirst, kSecond, "GTMA"};
 
 const StepWait kStepWaits[] = {
     {"update_modes_pause", "normal", 1, 1, 0, {"SRST"}, 0},
     {"a_packages_programming", "normal", 3, 1, 0, {"SRST", "UDFM", kHeader, kFirst}, 10000},
-    {"the_boots_pause_after_its_answer", "normal", 5, 2, 0, {"SRST", "UDFM", kHeader, kFirst, kSecond, "GTMA"}, 0},
+    {"the_boots_pause_after_its_answer", "normal", 5, 2, 0, kBooting, 0},
     // The read's bound beyond the wait for the step's end.
     {"a_silent_boards_answer", "silent", 0, 0, 2 * testsupport::kEventWaitMs, {"SRST"}, 0},
 };
@@ -332,8 +330,9 @@ TEST_P(CellFirmwareCut, EndsTheWaitAndTheStepAndNothingMoreGoesToTheBoard)
     bool ended = false;
     SsubboardFWUpdate last;
     Clock::time_point endedAt;
-    core::shutdown_latch::setWaitHookForTesting([&] {
-        if (!tl_updateThread)
+    // The step's pauses, as the shutdown latch hears them begin.
+    core::shutdown_latch::setWaitHookForTesting([&](const char* name) {
+        if (std::string(name) != "MeasureCellVDDAdapter::firmwarePause")
             return;
         std::lock_guard<std::mutex> lock(mutex);
         if (step == row.step && ++waits == row.wait) {
@@ -343,7 +342,6 @@ TEST_P(CellFirmwareCut, EndsTheWaitAndTheStepAndNothingMoreGoesToTheBoard)
     });
     // One step after the other until one fails, as the cell component asks.
     std::thread update([&] {
-        tl_updateThread = true;
         for (uint32_t k = 0;; ++k) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -372,9 +370,9 @@ TEST_P(CellFirmwareCut, EndsTheWaitAndTheStepAndNothingMoreGoesToTheBoard)
         atTheWait = pollUntil([&] { return !rig.commands().empty(); });
     } else {
         std::unique_lock<std::mutex> lock(mutex);
-        atTheWait = changed.wait_for(lock, std::chrono::milliseconds(testsupport::kEventWaitMs),
-                                     [&] { return met || ended; }) &&
-                    met;
+        changed.wait_for(lock, std::chrono::milliseconds(testsupport::kEventWaitMs),
+                         [&] { return met || ended; });
+        atTheWait = met;
     }
     const Clock::time_point cutAt = Clock::now();
     a.cutForShutdown();
@@ -387,7 +385,7 @@ TEST_P(CellFirmwareCut, EndsTheWaitAndTheStepAndNothingMoreGoesToTheBoard)
     }
     update.join();
     core::shutdown_latch::setWaitHookForTesting(nullptr);
-    ASSERT_TRUE(atTheWait) << "the step's wait is no wait the shutdown cuts";
+    ASSERT_TRUE(atTheWait) << "the step's pause is no wait the shutdown cuts";
     ASSERT_TRUE(endedInTime);
     EXPECT_TRUE(last._error.equals(errorhandling::errUserAborted, MeasureCellVDDAdapter::kSubFirmwareCut))
         << last._error.getGroup() << "/" << last._error.getSub();

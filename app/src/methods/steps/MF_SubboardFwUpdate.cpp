@@ -57,8 +57,8 @@ void MF_SubboardFwUpdate::cutShort()
                  "completes it\r\n");
     else
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "MF_SubboardFwUpdate: the update cut short by the shutdown after %u of %u steps%s\r\n", m_done,
-                 m_steps,
+                 "MF_SubboardFwUpdate: the update cut short by the shutdown after %u of %u steps%s\r\n",
+                 m_done, m_steps,
                  imageWhole() ? ", the image whole on the board: the next start completes it" : "");
     m_stop = true;
 }

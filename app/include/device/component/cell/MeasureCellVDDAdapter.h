@@ -184,8 +184,9 @@ public:
     // Pauses the calling thread between a command and its reply; false, at
     // once, when the shutdown cut it short, which is logged as the cut of
     // the exchange named (without a name, the current command's, and the
-    // caller holds the line gate).
-    bool pause(int ms, const char* exchange = nullptr);
+    // caller holds the line gate). The wait is the shutdown latch's, under
+    // the name given.
+    bool pause(int ms, const char* exchange = nullptr, const char* wait = "MeasureCellVDDAdapter::pause");
 
     // Serial line.
     bool openDriver();

@@ -164,11 +164,10 @@ bool MeasureCellVDDAdapter::shutdownBegun() const
     return m_cut.load() || g_appQuitting;
 }
 
-bool MeasureCellVDDAdapter::pause(int ms, const char* exchange)
+bool MeasureCellVDDAdapter::pause(int ms, const char* exchange, const char* wait)
 {
     const auto end = core::shutdown_latch::wait_for(m_cutMutex, m_cutCondition, ms < 0 ? 0u : unsigned(ms),
-                                                    "MeasureCellVDDAdapter::pause",
-                                                    [this] { return m_cut.load(); });
+                                                    wait, [this] { return m_cut.load(); });
     if (end == core::shutdown_latch::wait_end::timed_out)
         return true;
     logCut(exchange);

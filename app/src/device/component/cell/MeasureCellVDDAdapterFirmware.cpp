@@ -88,7 +88,7 @@ bool MeasureCellVDDAdapter::setLineTimeouts(uint32_t readMs, uint32_t writeMs)
 
 bool MeasureCellVDDAdapter::firmwarePause(int ms, const char* exchange)
 {
-    if (pause(ms / m_fwWaitDivisor, exchange))
+    if (pause(ms / m_fwWaitDivisor, exchange, "MeasureCellVDDAdapter::firmwarePause"))
         return true;
     m_fwCut = true;
     return false;
@@ -122,7 +122,7 @@ int MeasureCellVDDAdapter::firmwareRead(uint8_t* answer, int max, const char* ex
         if (more <= 0 && now < sliceEnd &&
             !pause(static_cast<int>(
                        std::chrono::duration_cast<std::chrono::milliseconds>(sliceEnd - now).count()),
-                   exchange))
+                   exchange, "MeasureCellVDDAdapter::firmwareRead"))
             break;
     }
     setLineTimeouts(m_fwLineMs, m_fwLineMs);
