@@ -82,21 +82,23 @@ int32_t MF_SubboardFwUpdate::run()
 {
     using Update = device::component::MeasureCellProxy::SsubboardFWUpdate;
     // The end ends the wait (the cell cuts the step under way short): the
-    // task reports nothing more and ends. Whether a step begins is the
-    // cell's to decide.
+    // task reports nothing more and ends, also when its owner ends it
+    // meanwhile. Whether a step begins is the cell's to decide.
     const core::shutdown_latch::watch end([this] { m_waiter.notify(); });
-    while (!m_stop) {
+    for (;;) {
         const bool signalled = m_waiter.wait(m_stepTimeoutMs);
         if (core::shutdown_latch::raised()) {
             cutShort();
             break;
         }
+        if (m_stop)
+            break; // its owner ends it
         if (!signalled) {
             fail("no answer of the cell in time");
             break;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stop || !m_step.readyAndNotRead())
+        if (!m_step.readyAndNotRead())
             continue;
         Update update;
         m_step.get(update, 0);
@@ -126,8 +128,12 @@ int32_t MF_SubboardFwUpdate::run()
         if (fraction > 0.999f) {
             m_waiter.detach(m_step);
             m_stop = true;
-        } else if (!requestStep()) {
+            break;
+        }
+        // Its owner may have ended it meanwhile: no step for nobody.
+        if (!m_stop && !requestStep()) {
             fail("the measuring cell cannot be leased");
+            break;
         }
     }
     return 0;
