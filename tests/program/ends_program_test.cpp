@@ -963,9 +963,10 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
     case Moment::UpdateArmingWiping:
         return rig != nullptr && updateUnderWay(run, *rig, row);
     case Moment::OpticalUnitFirstCommand:
-        // The task reports the step and asks for the next, which pauses
-        // before its command.
-        return opticalUnitUpdateStarted(run) && gui.waitForOutput("srst_readedBytes");
+        // The task has reported the step and asks for the next, which
+        // pauses before its command.
+        return opticalUnitUpdateStarted(run) &&
+               gui.waitForOutput("m_pContext->set_fwPercent(curPercent)_sum = 1\r\n");
     case Moment::OpticalUnitPackage:
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("package_idx_1: writedSize is", 120000);
     case Moment::OpticalUnitLastStep:
