@@ -19,7 +19,8 @@
 // to offer the update again, or in its last step, the image whole on the
 // board, whose task the end waits for before its screen goes and whose
 // completion the next start makes (the blanks of the old optics cleared, the
-// update entered in the instrument history once). Each ends
+// update entered in the instrument history once), also after a SIGKILL in
+// that step's pause. Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -165,9 +166,11 @@ struct EndRow
     {
         int markAfterMs = 0; // the update service answers the mark that long after the signal
         int userFiles = 0;   // files of the user folder "kovadirect" to wipe
-        bool killed = false; // a SIGKILL at the mark, in place of the SIGTERM
-        bool judgedAtNextStart() const { return markAfterMs != 0 || userFiles != 0 || killed; }
+        bool judgedAtNextStart() const { return markAfterMs != 0 || userFiles != 0; }
     } arming{};
+    // A SIGKILL in place of the SIGTERM: the row is judged by what the next
+    // start makes of what the kill left.
+    bool killed = false;
 };
 
 // The line of a cell exchange the shutdown cut short.
@@ -233,13 +236,15 @@ const EndRow kRows[] = {
     {"update-arming-wiping-150000-files", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr, nullptr,
      nullptr, {0, 150000}},
     {"update-arming-wiping-killed", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr, nullptr, nullptr,
-     {0, 0, true}},
+     {}, true},
     // A screen's own thread running when the screens go.
     {"adjustment-start", Moment::AdjustmentStart},
     // An optical-unit update: no further step once the end began.
     {"optical-unit-first-command", Moment::OpticalUnitFirstCommand, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-package", Moment::OpticalUnitPackage, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-last-step", Moment::OpticalUnitLastStep, "", "", kOpticalUnitUpdateCut},
+    {"optical-unit-last-step-killed", Moment::OpticalUnitLastStep, "", "", nullptr, false, nullptr, nullptr,
+     nullptr, {}, true},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -347,6 +352,15 @@ bool measuring(RemoteServiceRun& run)
         return run.tapFor(programtest::kStart, "MeasureCellVDD::calibblank photo blank start");
     return gui.waitForOutput("MF_Blank::backExecuteImpl futureJobMessagesIn 8119") &&
            run.tapFor(programtest::kStart, "MeasureCellVDD::photometric photo sample start");
+}
+
+// The run's simulated devices stop; what the cell received is all in its
+// trace then.
+void stopTheDevices(RemoteServiceRun& run)
+{
+    for (const char* sim :
+         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
+        run.gui().devices().stop(sim);
 }
 
 // The station enters final inspection: true once the instrument said so.
@@ -582,6 +596,13 @@ bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, const EndRow& r
     return gui.waitForOutput(kBundleChecked);
 }
 
+// SIGKILL; -1 once the program has gone.
+int killed(GuiRun& gui)
+{
+    ::kill(static_cast<pid_t>(gui.pid()), SIGKILL);
+    return gui.waitForEnd(60000);
+}
+
 // SIGTERM with the update's answer held; the answer comes once the end has
 // begun (the bundle check's) or once the end waits for the arming (the
 // rescue slot's), and not before the row's time after the signal. A killed
@@ -589,9 +610,8 @@ bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, const EndRow& r
 // The exit code, -1 when the program did not end or was killed.
 int endTheUpdate(GuiRun& gui, const UpdateRig& rig, const EndRow& row)
 {
-    if (row.arming.killed) {
-        ::kill(static_cast<pid_t>(gui.pid()), SIGKILL);
-        const int code = gui.waitForEnd(60000);
+    if (row.killed) {
+        const int code = killed(gui);
         rig.release();
         return code;
     }
@@ -622,9 +642,7 @@ void expectArmedWholeOrNotAfterTheNextStart(RemoteServiceRun& run, const UpdateR
     if (atEnd.marked) {
         EXPECT_EQ(atEnd, armed) << "the next boot installs a half-armed update";
     }
-    for (const char* sim :
-         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
-        run.gui().devices().stop(sim);
+    stopTheDevices(run);
     GuiRun next(run.roots(), {}, {}, {}, rig.environment());
     // Up and ended by the signal, or ended by itself (a restart).
     EXPECT_TRUE(next.started());
@@ -802,9 +820,7 @@ void expectTheUpdateOfferedAgain(RemoteServiceRun& run, std::size_t endAt)
     const std::string& out = run.gui().output();
     const std::vector<std::string> writes(std::begin(kUpdateWrites), std::end(kUpdateWrites));
     EXPECT_EQ(countAny(out, writes, endAt), 0u) << "a step sent after the end began\n" << out;
-    for (const char* sim :
-         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
-        run.gui().devices().stop(sim);
+    stopTheDevices(run);
     EXPECT_EQ(updateItemsTaken(run.roots()), countAny(out, writes, 0, endAt))
         << testsupport::readFile(run.roots().devRoot() + "ttyCell.log");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(run.roots().devRoot() + "ttyCell.firmware")));
@@ -849,9 +865,9 @@ std::size_t upgradeEntries(const testsupport::HostRoots& roots)
 {
     const auto entries = programtest::storedHistory(roots);
     return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
-        return e.m_operation_type == eInstrumentHistoryOperationType_General && e.m_tervalin_version.empty() &&
-               e.m_old_lampUsage.empty() && e.m_new_lampUsage.empty() && e.m_darkCurrent_adjust_value.empty() &&
-               e.m_baseline_adjust_value.empty();
+        return e.m_operation_type == eInstrumentHistoryOperationType_General &&
+               e.m_tervalin_version.empty() && e.m_old_lampUsage.empty() && e.m_new_lampUsage.empty() &&
+               e.m_darkCurrent_adjust_value.empty() && e.m_baseline_adjust_value.empty();
     }));
 }
 
@@ -865,15 +881,27 @@ void startAgain(const testsupport::HostRoots& roots)
     EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
 }
 
+// The board took the connect that follows the boot of its new image.
+bool connectTaken(RemoteServiceRun& run)
+{
+    stopTheDevices(run);
+    std::istringstream trace(testsupport::readFile(run.roots().devRoot() + "ttyCell.log"));
+    bool booted = false;
+    for (std::string line; std::getline(trace, line);) {
+        booted = booted || line == "GTMA";
+        if (booted && line == "CONN")
+            return true;
+    }
+    return false;
+}
+
 // What a row whose end cut the update's last step leaves, the image whole on
 // the board: the next start completes the update (the blanks of the old
 // optics cleared, the update entered in the history) and the start after it
 // does nothing of it again.
 void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
 {
-    for (const char* sim :
-         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
-        run.gui().devices().stop(sim);
+    stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
     ASSERT_FALSE(testsupport::readFile(roots.devRoot() + "ttyCell.firmware").empty()) << "the image is whole";
     const testsupport::StepFactoryScope steps;
@@ -1129,9 +1157,7 @@ void expectTheResultStoredWhole(RemoteServiceRun& run, const std::string& paper)
         run.gui().output(),
         std::regex(R"(setWaveLength1_A_Value m_bBlankSRMeasure=0, m_bSpectroBMeasure=\d, value=(\S+))"));
     EXPECT_FALSE(onScreen.empty()) << "the screen showed no result";
-    for (const char* sim :
-         {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"})
-        run.gui().devices().stop(sim);
+    stopTheDevices(run);
     {
         GuiRun next(run.roots());
         ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
@@ -1205,14 +1231,24 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         const std::size_t atSignal = gui.collectOutput().size();
         QElapsedTimer clock;
         clock.start();
-        const int code = update ? endTheUpdate(gui, *update, row) : gui.terminate();
+        const int code = update       ? endTheUpdate(gui, *update, row)
+                         : row.killed ? killed(gui)
+                                      : gui.terminate();
         const qint64 endMs = clock.elapsed();
-        if (row.arming.killed) {
+        if (row.killed) {
+            // The kill in the last step's pause: the board took no connect.
+            if (row.moment == Moment::OpticalUnitLastStep && connectTaken(run)) {
+                miss = "the pause was over: the board took the connect";
+                continue;
+            }
             judged = true;
             std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the SIGKILL to the exit"
                       << std::endl;
             EXPECT_EQ(code, -1) << gui.output();
-            expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
+            if (update)
+                expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
+            else
+                expectTheUpdateCompletedAtTheNextStart(run);
             continue;
         }
         const std::string& out = gui.output();

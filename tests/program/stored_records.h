@@ -33,7 +33,8 @@ inline bool readMethod(objectstorage::objectstorageapp_sqlite& db, const std::st
                        coreex::MetaData& meta)
 {
     objectstorage::objectblob blob;
-    return db.read(methodKey(id), meta, blob) && resource::MethodResourceHandler::deserializeMethod(m, blob.buffer);
+    return db.read(methodKey(id), meta, blob) &&
+           resource::MethodResourceHandler::deserializeMethod(m, blob.buffer);
 }
 
 // The stored method changed and stored back in its form; false when it is
@@ -45,7 +46,8 @@ inline bool changeStoredMethod(const std::string& store, const std::string& id,
     objectstorage::objectblob blob;
     coreex::MetaData meta;
     method::Method m;
-    if (!db.read(methodKey(id), meta, blob) || !resource::MethodResourceHandler::deserializeMethod(m, blob.buffer))
+    if (!db.read(methodKey(id), meta, blob) ||
+        !resource::MethodResourceHandler::deserializeMethod(m, blob.buffer))
         return false;
     if (!change(m))
         return false;
@@ -62,8 +64,8 @@ inline std::vector<InstrumentHistoryOperationRecord> storedHistory(const testsup
     objectstorage::objectblob blob;
     coreex::MetaData meta;
     InstrumentHistoryRecord history;
-    const objectstorage::objectkey key(resource::RecordResource<InstrumentHistoryRecord>::getResourceType().classId(),
-                                       "InstrumentHistory");
+    const objectstorage::objectkey key(
+        resource::RecordResource<InstrumentHistoryRecord>::getResourceType().classId(), "InstrumentHistory");
     if (!db.read(key, meta, blob) || !core::deserialize(history, blob.buffer))
         return {};
     return history.OperationList;
