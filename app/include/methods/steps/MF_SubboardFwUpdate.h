@@ -15,10 +15,10 @@
 // (the shutdown latch) the task's wait ends at once and it ends, logging the
 // update cut short, with no report to the screen; the cell begins no step
 // asked for after the end. The optical unit stays in its boot loader and the
-// next start offers the update again; once it holds the whole image, the
-// task notes the update's completion due (ContextHelper::
-// markOpticalUnitUpdateDue), which the next start then completes.
-// Destroying the task ends its thread and joins it.
+// next start offers the update again; but once the board holds the whole
+// image, the task notes the update's completion due, and the next start
+// completes it (ContextHelper::completeOpticalUnitUpdate). Destroying the
+// task ends its thread and joins it.
 
 #include "core/future.h"
 #include "core/future_waiter.h"
