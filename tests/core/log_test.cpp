@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/runnable.h"
 #include "core/thread.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -520,6 +521,29 @@ TEST_F(LogFileFixture, DirectLinesOfConcurrentThreadsAreAllWrittenWhole)
     for (std::string line; std::getline(file, line);)
         written.insert(line);
     EXPECT_EQ(written, expected); // no line lost, none cut into another
+}
+
+// A capture of a channel leaves the process's log file where it found it:
+// the cases after it log there again, not into the capture's folder gone.
+TEST_F(LogFileFixture, ACaptureLeavesTheLogFileWhereItFoundIt)
+{
+    const std::shared_ptr<logger_manager> process = logger_manager::instance();
+    const std::string before = process->logFileBase();
+    process->setLogFileBase(base);
+    process->reopenLogFile();
+    channel ch("CAPTURED", 0x000FFFFF, process);
+    ch.setSinkMask(core::log::kSinkFile);
+    ch.setPrefixBits(0);
+    {
+        testsupport::ChannelLogCapture capture(ch, "captured");
+        ch.log("inside");
+        EXPECT_EQ(capture.text(), "inside\n");
+    }
+    EXPECT_EQ(process->logFileBase(), base);
+    ch.log("after");
+    process->closeLogFile();
+    process->setLogFileBase(before);
+    EXPECT_NE(readFile(base + ".log").find("after\n"), std::string::npos) << readFile(base + ".log");
 }
 
 TEST_F(LogFileFixture, LoggerThreadIsNamed)

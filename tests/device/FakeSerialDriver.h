@@ -1,6 +1,9 @@
 #pragma once
 // In-memory serial driver: the test queues bytes for reads, sees what was
-// written, and can make reads or writes fail.
+// written, and can make reads or writes fail. With holdOutput set it keeps
+// written bytes in a send queue, as a UART does until they have gone out: a
+// drain sends them, an output flush discards them (discarded() tells which),
+// an input flush drops what waits to be read.
 
 #include "support/event_wait.h"
 #include "device/AbstractSerialDriver.h"
@@ -31,6 +34,18 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_output;
     }
+    // Written but not yet sent (holdOutput).
+    std::string unsent()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_sendQueue;
+    }
+    // Written, then dropped from the send queue by a flush (holdOutput).
+    std::string discarded()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_discarded;
+    }
 
     // Waits until a reader has taken every byte given to it and has come back
     // for more, so that what it read has been handled; false after the time-out.
@@ -55,6 +70,7 @@ public:
         return true;
     }
 
+    std::atomic<bool> holdOutput{false};
     std::atomic<bool> failReads{false};
     std::atomic<bool> failWrites{false};
     std::atomic<int> readCalls{0};
@@ -101,14 +117,33 @@ public:
         if (failWrites)
             return false;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_output.append(static_cast<const char*>(data), count);
+        (holdOutput ? m_sendQueue : m_output).append(static_cast<const char*>(data), count);
         written = count;
         return true;
     }
-    bool drainWriteBuffer() override { return true; }
-    bool flushInputBuffer() override { return true; }
-    bool flushOutputBuffer() override { return true; }
-    bool flushIOBuffers() override { return true; }
+    bool drainWriteBuffer() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_output += m_sendQueue;
+        m_sendQueue.clear();
+        return true;
+    }
+    bool flushInputBuffer() override
+    {
+        if (holdOutput) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_input.clear();
+        }
+        return true;
+    }
+    bool flushOutputBuffer() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_discarded += m_sendQueue;
+        m_sendQueue.clear();
+        return true;
+    }
+    bool flushIOBuffers() override { return flushInputBuffer() && flushOutputBuffer(); }
     bool setLocalLoopback(bool) override { return true; }
 
 private:
@@ -116,6 +151,8 @@ private:
     std::condition_variable m_cv;
     std::string m_input;
     std::string m_output;
+    std::string m_sendQueue;
+    std::string m_discarded;
     std::atomic<bool> m_open{false};
     std::uint32_t m_readTimeoutMs = 100;
 };

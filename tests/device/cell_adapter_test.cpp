@@ -1,3 +1,4 @@
+#include "FakeSerialDriver.h"
 #include "cell_rig.h"
 #include "support/logcapture.h"
 
@@ -383,13 +384,39 @@ TEST(CellAdapter, TheShutdownCutsAPauseUnderWayAndEveryReplyRead)
     EXPECT_FALSE(read.get());
 
     ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
-    // The cell has read the whole command before the stop's flush comes: a
-    // stalled cell would otherwise read its first letters glued to the stop.
-    ASSERT_TRUE(pollUntil([&] { return rig.lastCommand() == "RGAN"; }));
     char buffer[device::MeasureCellProtocol::kReplyBufferSize] = {};
     EXPECT_EQ(a.receiveReply(buffer), device::MeasureCellProtocol::eReplyCut);
     a.stopMeasure();
     EXPECT_TRUE(pollUntil([&] { return rig.lastCommand() == "STPM"; }));
+    const std::vector<std::string> sent = rig.commands();
+    EXPECT_EQ(std::vector<std::string>(sent.end() - std::min<std::size_t>(sent.size(), 2), sent.end()),
+              (std::vector<std::string>{"RGAN", "STPM"}));
+}
+
+// Whatever the program wrote leaves the line before a flush may drop it, on
+// a line that keeps written bytes in a send queue until they have gone out:
+// neither the next command's flush nor the flush after a stop's unanswered
+// reply takes a command with it.
+TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
+{
+    device::component::DriverManager manager;
+    manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
+    const auto registry = std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &manager);
+    auto* line = new devicetest::FakeSerialDriver("ttyCell");
+    line->holdOutput = true;
+    bool accepted = false;
+    registry->registerDriver(accepted, line);
+    ASSERT_TRUE(accepted);
+    Adapter a(registry);
+    ASSERT_TRUE(a.openDriver());
+    ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
+    ASSERT_TRUE(a.switchWavelength(4055));
+    // The stop's reply read cut short: the reply is incomplete, the line flushed.
+    a.cutForShutdown();
+    EXPECT_TRUE(a.stopMeasure());
+    EXPECT_TRUE(a.cancle());
+    EXPECT_EQ(line->discarded(), "");
+    EXPECT_EQ(line->written() + line->unsent(), "RGAN\nGTWL<4055>\nSTPM\nCLOP\n");
 }
 
 TEST(CellAdapter, BusyCellAndBrokenStreams)

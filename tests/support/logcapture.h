@@ -17,7 +17,8 @@
 namespace testsupport {
 
 // Collects what one channel writes to the log file, with the line prefix
-// switched off; restores the channel when it goes.
+// switched off; restores the channel and the log file's place when it goes,
+// so that the cases after it log where they did before.
 class ChannelLogCapture
 {
 public:
@@ -26,7 +27,7 @@ public:
     ChannelLogCapture(core::log::channel& channel, const std::string& fileBase,
                       std::optional<std::uint32_t> levelWord = std::nullopt)
         : m_channel(channel), m_file(m_dir.file(fileBase + ".log")), m_prefix(channel.prefixBits()),
-          m_sinks(channel.sinkMask())
+          m_sinks(channel.sinkMask()), m_base(core::log::logger_manager::instance()->logFileBase())
     {
         channel.setPrefixBits(0);
         channel.setSinkMask(core::log::kSinkFile);
@@ -40,6 +41,7 @@ public:
     ~ChannelLogCapture()
     {
         core::log::logger_manager::instance()->closeLogFile();
+        core::log::logger_manager::instance()->setLogFileBase(m_base);
         m_channel.setPrefixBits(m_prefix);
         m_channel.setSinkMask(m_sinks);
         if (m_level)
@@ -66,6 +68,7 @@ private:
     std::string m_file;
     std::uint32_t m_prefix;
     std::uint32_t m_sinks;
+    std::string m_base;
     std::optional<std::uint32_t> m_level;
 };
 

@@ -89,6 +89,8 @@ public:
     void reopenLogFile();
     void closeLogFile();
     std::string currentLogFile() const;
+    // The base setLogFileBase() gave (empty: beside the executable).
+    std::string logFileBase() const;
     bool isQueued() const;
 
     // UDP sinks.

@@ -513,6 +513,12 @@ void logger_manager::closeLogFile()
     closeLogFileLocked();
 }
 
+std::string logger_manager::logFileBase() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fileBase;
+}
+
 std::string logger_manager::currentLogFile() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

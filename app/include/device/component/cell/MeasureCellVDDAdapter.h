@@ -335,6 +335,9 @@ private:
     };
     friend class LineGuard;
 
+    // What the program wrote leaves the line (drained), then the input that
+    // came is discarded; true when both worked. Needs the serial driver.
+    bool dropStaleInput();
     // sendcommunicate() and its twin for the single-wavelength scans.
     uint32_t send(device::MeasureCellCommandInfo& info, bool forFI);
     bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);

@@ -291,6 +291,18 @@ bool MeasureCellVDDAdapter::linePresent()
     return serial && serial->present();
 }
 
+bool MeasureCellVDDAdapter::dropStaleInput()
+{
+    // The output is drained, never flushed: a flush would drop a command
+    // still on its way (on a pseudo-terminal the drain does not even wait
+    // for the peer to take it).
+    const bool drained = m_serialDriver->drainWriteBuffer();
+    const bool flushed = m_serialDriver->flushInputBuffer();
+    if (m_protocol)
+        m_protocol->discardInput();
+    return drained && flushed;
+}
+
 uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)
 {
     return send(info, false);
@@ -312,12 +324,11 @@ uint32_t MeasureCellVDDAdapter::send(MeasureCellCommandInfo& info, bool forFI)
         return MeasureCellProtocol::eSendNoDevice;
     }
     if (m_serialDriver) {
-        // Stale input of an earlier exchange is discarded before every command.
-        const bool flushed = m_serialDriver->flushIOBuffers();
+        // Stale input of an earlier exchange is discarded before every
+        // command; the earlier command leaves the line first.
+        const bool flushed = dropStaleInput();
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
-        if (m_protocol)
-            m_protocol->discardInput();
     }
     m_currentCommand = info.commandId;
     m_sysbaseWaitsLogged = 0;
@@ -980,11 +991,9 @@ bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const cha
     if (rc != MeasureCellProtocol::eReplyComplete) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s>>>Incomplete? %d", name, rc);
         if (m_serialDriver) {
-            const bool flushed = m_serialDriver->flushInputBuffer() && m_serialDriver->flushOutputBuffer();
+            const bool flushed = dropStaleInput();
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MeasureCellVDDAdapter::stopMeasure>>>test flushIOBuffers? %d", flushed ? 1 : 0);
-            if (m_protocol)
-                m_protocol->discardInput();
         }
         if (m_protocol)
             m_protocol->clearReplyPending();
