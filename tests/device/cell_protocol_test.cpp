@@ -749,6 +749,115 @@ TEST(CellProtocol, CalibrationAnswersAreTakenByFrameNumberOrRefused)
     }
 }
 
+// A refused or stopped answer leaves nothing that changes how the next
+// answer of its code is read: the same fault gets the same verdict every
+// time (a first frame lost is refused at once, never waited out as a tail),
+// while a tail that may still come (its answer cut before its last frame,
+// neither the stop's answer nor a frame of another count since) is still no
+// part of the next answer. A frame that comes again is taken once.
+TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
+{
+    using P = MeasureCellProtocol;
+    constexpr uint32_t kCdkc = 40, kCsbl = 42, kMblk = 44, kMspl = 46, kStpm = 57;
+    const auto cdkc = [](uint16_t number) {
+        static const char* const payloads[] = {"<15.0,30.0,60.0,120.0>", "<240.0,480.0,960.0,1920.0>", "<1>"};
+        return cellframe::buildReply("CDKC", 3, number, payloads[number - 1]);
+    };
+    const auto mblk = [](uint16_t count, uint16_t number) {
+        return cellframe::buildReply("MBLK", count, number, "<" + std::to_string(4000 + 100 * number) + ",3,1.5>");
+    };
+    struct Step
+    {
+        uint32_t send = 0;              // a command written first (0: none)
+        std::vector<std::string> feed;  // then these frames, each read alone
+        uint32_t take = 0;              // then its collected answer taken
+        uint8_t last = 0;               // and the last code the taking gave
+        std::vector<uint16_t> numbers;  // with the numbers of the packages taken
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Step cdkcFirstLost{kCdkc, {cdkc(2), cdkc(3)}, kCdkc, P::eReplyError, {}};
+    const std::vector<Case> cases = {
+        {"the dark current's first frame lost three times", {cdkcFirstLost, cdkcFirstLost, cdkcFirstLost}},
+        // Held back, it comes behind a measurement's command.
+        {"lost, then late behind another stream, then lost",
+         {cdkcFirstLost,
+          cdkcFirstLost,
+          {kMspl, {cdkc(1), cellframe::buildReply("MSPL", 1, 1, "<5460,0.8>")}, kMspl, P::eReplyAlreadyDelivered, {1}},
+          cdkcFirstLost}},
+        {"a stopped stream's answer came, the next lost its first frame",
+         {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
+          {kStpm, {cellframe::buildReply("STPM", 1, 1, "<1>")}, 0, 0, {}},
+          {kMblk, {mblk(4, 2), mblk(4, 3)}, kMblk, P::eReplyError, {}}}},
+        {"a stop unanswered, the next stream of another count lost its first frame",
+         {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
+          {kStpm, {}, 0, 0, {}},
+          {kMblk, {mblk(2, 2)}, kMblk, P::eReplyError, {}}}},
+        // Cut by the same command again, the earlier answer's last frame
+        // comes ahead of the new answer.
+        {"cut by its code's next command, its tail ahead of the next answer",
+         {{kMblk, {mblk(3, 1), mblk(3, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
+          {kMblk, {mblk(3, 3), mblk(3, 1), mblk(3, 2), mblk(3, 3)}, kMblk, P::eReplyAlreadyDelivered, {1, 2, 3}}}},
+        {"a frame again, once taken",
+         {{kCsbl,
+           {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>")},
+           kCsbl,
+           P::eReplyNothingNew,
+           {1}},
+          {0,
+           {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>"), cellframe::buildReply("CSBL", 3, 2, "<1910,0.2>"),
+            cellframe::buildReply("CSBL", 3, 2, "<1910,0.2>"), cellframe::buildReply("CSBL", 3, 3, "<1>")},
+           kCsbl,
+           P::eReplyAlreadyDelivered,
+           {2, 3}}}},
+        {"a frame again, changed",
+         {{kCsbl, {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>")}, kCsbl, P::eReplyNothingNew, {1}},
+          {0, {cellframe::buildReply("CSBL", 3, 1, "<1900,0.7>")}, kCsbl, P::eReplyError, {}}}},
+    };
+    for (const Case& c : cases) {
+        FakeCellDevice d;
+        MeasureCellProtocol p(2);
+        p.setDevice(&d);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            const std::string where = std::string(c.name) + ", step " + std::to_string(i + 1);
+            if (step.send != 0) {
+                p.stopDataMonitor();
+                p.sendMessage(command(step.send));
+                if (step.send != kStpm)
+                    p.startDataMonitor();
+            }
+            for (const std::string& frame : step.feed) {
+                d.feed(frame);
+                if (step.send == kStpm) {
+                    char reply[P::kReplyBufferSize];
+                    EXPECT_EQ(p.receiveMessage(kStpm, reply), P::eReplyComplete) << where;
+                } else {
+                    p.collectOnce();
+                }
+            }
+            if (step.take == 0)
+                continue;
+            std::vector<P::CollectedPackage> taken;
+            uint8_t rc = P::eReplyComplete;
+            while (rc == P::eReplyComplete)
+                rc = p.receivePackages(static_cast<uint8_t>(step.take), taken);
+            EXPECT_EQ(rc, step.last) << where;
+            std::vector<uint16_t> numbers;
+            for (const P::CollectedPackage& package : taken)
+                numbers.push_back(package.number);
+            EXPECT_EQ(numbers, step.numbers) << where;
+            // A refused answer is awaited no more (a cuvette read does not wait for it).
+            if (step.last == P::eReplyError) {
+                EXPECT_FALSE(p.replyPending()) << where;
+            }
+        }
+    }
+}
+
 TEST_F(ProtocolFixture, DataMonitorCollectsInBackgroundAndKeepsOtherReplies)
 {
     protocol.sendMessage(command(44, {"4000"}));

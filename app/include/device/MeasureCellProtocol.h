@@ -13,13 +13,16 @@
 // Collecting: every reply frame read, by whichever caller, is filed under its
 // four-letter code (but for the left-overs receiveMessage() drops). A frame
 // numbered 1 starts a new answer for that code; the answer is complete when
-// the frame numbered with the answer's frame count has arrived. A later frame
-// while no answer of its code has begun since that code's command went out
-// is the tail of a stream stopped before it, and is dropped, while such a
-// tail may still come (a stop or a new command cut that code's answer short,
-// and neither the tail's last frame nor a new first frame of the code has
-// come since). Otherwise such a frame of the awaited answer tells that the
-// answer's first frame was lost: the answer is broken.
+// the frame numbered with the answer's frame count has arrived; a frame of
+// it that comes again unchanged is taken once. A later frame while no answer
+// of its code has begun since that code's command went out is the tail of a
+// stream stopped before it, and is dropped, while such a tail may still come:
+// a stop or a new command cut that code's answer short before its last frame
+// came; none of the tail's last frame, a new first frame of the code and the
+// stop's answer has come since; and the frame counts as many frames as the
+// cut answer. Otherwise such a frame of the awaited answer tells that the
+// answer's first frame was lost: the answer is broken, and refusing it
+// leaves nothing that changes how the next answer of its code is read.
 //
 // Reading for a reply: the reading goes on while only left-overs arrive and
 // ends once the line has been quiet for kQuietWindowMs, or at the latest
@@ -42,7 +45,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -197,10 +199,15 @@ private:
     struct Answer
     {
         uint16_t count = 0;
+        uint16_t highest = 0; // the highest frame number that came, taken or not
         std::vector<std::string> packages;
         std::size_t delivered = 0;
         bool broken = false;
+        bool stopped = false; // a stop's answer came behind it
         bool complete() const { return count != 0 && packages.size() >= count; }
+        // Its last frame, or the answer of the stop that cut it, has come:
+        // nothing more of it is to be sent.
+        bool ended() const { return stopped || (count != 0 && highest >= count); }
     };
 
     // What reads left aside: the whole frames dropped as left-overs, whether
@@ -229,7 +236,9 @@ private:
     // the tail of a stopped stream (or of another code than the awaited
     // answer's) rather than the awaited answer without its first frame.
     // Caller holds m_mutex.
-    bool tailFrameLocked(const std::string& code) const;
+    bool tailFrameLocked(const std::string& code, uint16_t count) const;
+    // A stop's or cancel's answer came. Caller holds m_mutex.
+    void stopAnsweredLocked();
     // The next undelivered package of the code's answer into `buffer`: true
     // with `rc` 2, or with 4 for a broken answer. Caller holds m_mutex.
     bool deliverLocked(const char* code, char* buffer, uint8_t& rc);
@@ -253,7 +262,9 @@ private:
 
     bool m_heardSinceCommand = false; // bytes read since the last command other than a stop
     bool m_stopAnswerDue = false;     // a stop's late answer is still to come
-    std::set<std::string> m_tailDue;  // codes whose cut answer may still send its tail
+    // Codes whose cut answer may still send its tail, with that answer's
+    // frame count (0: no frame of it came).
+    std::map<std::string, uint16_t> m_tailDue;
 
     uint64_t m_framesFiled = 0;                // under m_mutex
     uint64_t m_packagesDelivered = 0;          // under m_mutex

@@ -207,15 +207,21 @@ uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
     if (!m_device)
         return eSendNoDevice;
     // An answer cut short, by a stop or by its code's next command, may
-    // still send the rest of its stream.
+    // still send the rest of its stream, unless its last frame has come.
     const char* code = replyCode(info.commandId);
     auto earlier = m_answers.find(code);
-    if (earlier != m_answers.end() && !earlier->second.complete())
-        m_tailDue.insert(code);
+    if (earlier != m_answers.end() && !earlier->second.complete() && !earlier->second.ended())
+        m_tailDue[code] = earlier->second.count;
     if (cellprotocoldetail::isStop(info.commandId) && m_replyPending.load()) {
         const uint8_t running = m_currentCommand.load();
-        if (!cellprotocoldetail::isStop(running) && replyCode(running))
-            m_tailDue.insert(replyCode(running));
+        const char* runningCode = cellprotocoldetail::isStop(running) ? nullptr : replyCode(running);
+        if (runningCode) {
+            auto cut = m_answers.find(runningCode);
+            if (cut == m_answers.end())
+                m_tailDue[runningCode] = 0;
+            else if (!cut->second.complete() && !cut->second.ended())
+                m_tailDue[runningCode] = cut->second.count;
+        }
     }
     m_currentCommand.store(static_cast<uint8_t>(info.commandId));
     // A new command makes whatever an earlier one left under its reply code stale.
@@ -257,7 +263,7 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     // nothing of the answer to come. Without such a tail due, it is the
     // awaited answer whose first frame was lost.
     if (number > 1 && it == m_answers.end()) {
-        if (tailFrameLocked(code)) {
+        if (tailFrameLocked(code, count)) {
             if (number == count)
                 m_tailDue.erase(code);
             return false;
@@ -265,17 +271,44 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
         CORE_LOG(DEVICE, core::log::kLevelAny,
                  "MeasureCellProtocol: %s frame %u of %u came before its first: the answer is broken",
                  code.c_str(), static_cast<unsigned>(number), static_cast<unsigned>(count));
-        m_answers[code].broken = true;
+        Answer& broken = m_answers[code];
+        broken.broken = true;
+        broken.count = count;
+        broken.highest = number;
         return true;
     }
     Answer& answer = it != m_answers.end() ? it->second : m_answers[code];
+    // A frame of the answer that comes again is taken once; one that comes
+    // again changed, or a first frame once the answer is being handed out,
+    // breaks it.
+    if (number >= 1 && number <= answer.packages.size() && count == answer.count) {
+        if (answer.packages[number - 1] == payload) {
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol: %s frame %u of %u came again: taken once",
+                     code.c_str(), static_cast<unsigned>(number), static_cast<unsigned>(count));
+            return false;
+        }
+        if (number > 1 || (answer.delivered > 0 && !answer.complete())) {
+            answer.broken = true;
+            return true;
+        }
+    }
+    // The first frame of an answer refused after its last frame came (held
+    // back on the line) begins nothing: that answer is over.
+    if (number == 1 && answer.ended() && !answer.complete()) {
+        CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol: %s frame 1 of %u came after its answer ended",
+                 code.c_str(), static_cast<unsigned>(count));
+        return false;
+    }
     if (number == 1) {
         answer = Answer();
         m_tailDue.erase(code);
     }
+    answer.highest = std::max(answer.highest, number);
     if (count == 0 || number == 0 || number > count || number != answer.packages.size() + 1 ||
         (answer.count != 0 && answer.count != count)) {
         answer.broken = true;
+        if (answer.count == 0)
+            answer.count = count;
         return true;
     }
     answer.count = count;
@@ -326,6 +359,8 @@ int MeasureCellProtocol::readAndFileLocked(ReadTally& t, std::size_t wanted, con
             if (cellprotocoldetail::isStopCode(frame.code) ||
                 (frame.number == 1 && current && frame.code == current))
                 m_stopAnswerDue = false;
+            if (cellprotocoldetail::isStopCode(frame.code))
+                stopAnsweredLocked();
             if ((onlyCode && frame.code != onlyCode) ||
                 !fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload)))
                 ++t.dropped;
@@ -351,15 +386,31 @@ bool MeasureCellProtocol::begunFrameIsLeftoverLocked(const char* code, bool othe
     // The frame's number: bytes 6 and 7, low byte first.
     if (m_rx.size() < 8)
         return false;
-    const unsigned number =
-        static_cast<uint8_t>(m_rx[6]) | static_cast<unsigned>(static_cast<uint8_t>(m_rx[7])) << 8;
-    return number > 1 && m_answers.find(begunCode) == m_answers.end() && tailFrameLocked(begunCode);
+    // Its count and number: bytes 4 to 7, low bytes first.
+    const auto u16At = [this](std::size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(m_rx[at]) |
+                                     static_cast<unsigned>(static_cast<uint8_t>(m_rx[at + 1])) << 8);
+    };
+    return u16At(6) > 1 && m_answers.find(begunCode) == m_answers.end() && tailFrameLocked(begunCode, u16At(4));
 }
 
-bool MeasureCellProtocol::tailFrameLocked(const std::string& code) const
+void MeasureCellProtocol::stopAnsweredLocked()
+{
+    // The cell answers in order: behind a stop's answer nothing of what it
+    // stopped can come.
+    m_tailDue.clear();
+    for (auto& [code, answer] : m_answers)
+        answer.stopped = true;
+}
+
+bool MeasureCellProtocol::tailFrameLocked(const std::string& code, uint16_t count) const
 {
     const char* awaited = replyCode(m_currentCommand.load());
-    return !awaited || code != awaited || m_tailDue.count(code) != 0;
+    if (!awaited || code != awaited)
+        return true;
+    // A frame of another count than the cut stream's is no part of it.
+    auto due = m_tailDue.find(code);
+    return due != m_tailDue.end() && (due->second == 0 || due->second == count);
 }
 
 bool MeasureCellProtocol::deliverLocked(const char* code, char* buffer, uint8_t& rc)
@@ -515,6 +566,8 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
     // it, ends the wait for that answer as in receiveMessage().
     if (stopAnswered || (framed && matches))
         m_stopAnswerDue = false;
+    if (stopAnswered)
+        stopAnsweredLocked();
     if (text.empty())
         return window.stillComing() && dropped > 0 ? eReplyError : eReplyNothing;
     std::memset(buffer, 0, kReplyBufferSize);
@@ -548,7 +601,9 @@ uint8_t MeasureCellProtocol::receivePackages(uint8_t commandId, std::vector<Coll
         return eReplyNothing;
     Answer& answer = it->second;
     if (answer.broken) {
+        // Refused: nothing of it is awaited any more.
         answer.broken = false;
+        m_replyPending.store(false);
         return eReplyError;
     }
     if (answer.delivered >= answer.packages.size()) {
