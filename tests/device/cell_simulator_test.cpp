@@ -115,8 +115,9 @@ bool oneRead(const std::vector<std::pair<device::cellframe::ReplyFrame, int>>& f
 } // namespace
 
 // The line fault takes exactly one reply or one frame of a streamed answer,
-// once; a late one comes with the next command's answer in one read, and
-// pace=0 sends a whole stream in one write.
+// once; a late one comes with the next command's answer in one read, a
+// repeated one again behind the next frame, one left out shortens its
+// answer, and pace=0 sends a whole stream in one write.
 TEST(CellSimulator, LosesOrHoldsExactlyOneReplyOrFrame)
 {
     using Lines = std::vector<std::string>;
@@ -165,4 +166,29 @@ TEST(CellSimulator, LosesOrHoldsExactlyOneReplyOrFrame)
     ASSERT_EQ(baseline.size(), 82u);
     EXPECT_EQ(baseline.back().first.number, 83);
     EXPECT_EQ(baseline[41].first.number, 43);
+
+    // Repeated: again behind the next frame, of the stream or of the next answer.
+    const auto numbered = [](const std::vector<std::pair<device::cellframe::ReplyFrame, int>>& frames) {
+        Lines lines;
+        for (const auto& [frame, read] : frames)
+            lines.push_back(std::to_string(frame.number) + "/" + std::to_string(frame.count));
+        return lines;
+    };
+    ASSERT_TRUE(rig.control("repeat=CDKC@1"));
+    ASSERT_TRUE(line.send("CDKC"));
+    const auto twice = line.frames(4);
+    EXPECT_EQ(numbered(twice), (Lines{"1/3", "2/3", "1/3", "3/3"}));
+    ASSERT_EQ(twice.size(), 4u);
+    EXPECT_EQ(twice[2].first.payload, twice[0].first.payload);
+    ASSERT_TRUE(rig.control("repeat=RSBL:5000"));
+    ASSERT_TRUE(line.send("RSBL", {"5000"}));
+    EXPECT_EQ(summary(line.frames(1)), (Lines{"RSBL 1/1 <5000"}));
+    ASSERT_TRUE(line.send("RSBL", {"5010"}));
+    EXPECT_EQ(summary(line.frames(2)), (Lines{"RSBL 1/1 <5010", "RSBL 1/1 <5000"}));
+    // Left out by the cell: the answer is counted and numbered without it.
+    ASSERT_TRUE(rig.control("omit=CDKC@2"));
+    ASSERT_TRUE(line.send("CDKC"));
+    const auto shortened = line.frames(2);
+    EXPECT_EQ(numbered(shortened), (Lines{"1/2", "2/2"}));
+    EXPECT_EQ(summary(shortened).back(), "CDKC 2/2 <1>");
 }

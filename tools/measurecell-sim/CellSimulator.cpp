@@ -183,10 +183,18 @@ std::string CellSimulator::spoilt(const std::string& payload) const
 
 void CellSimulator::send(Output out, bool faulted)
 {
-    if (faulted && m_striking == LineFault::Kind::Late)
+    if (faulted && m_striking == LineFault::Kind::Late) {
         m_late.push_back(std::move(out.bytes));
-    else if (!faulted || m_striking != LineFault::Kind::Lose)
-        queue(std::move(out));
+        return;
+    }
+    if (faulted && (m_striking == LineFault::Kind::Lose || m_striking == LineFault::Kind::Omit))
+        return;
+    const std::string own = out.bytes;
+    out.bytes += m_repeat;
+    m_repeat.clear();
+    if (faulted && m_striking == LineFault::Kind::Repeat)
+        m_repeat = own;
+    queue(std::move(out));
 }
 
 void CellSimulator::frame(const std::string& code, const std::string& payload, int64_t due, bool work)
@@ -237,11 +245,21 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
     if (m_mode == FailureMode::StopMidStream)
         sent = count / 2;
     const unsigned faulted = faultedFrame(count);
+    // A frame the cell leaves out: the others are counted and numbered without it.
+    std::vector<std::string> left(payloads.begin(), payloads.begin() + static_cast<std::ptrdiff_t>(count));
+    const bool omit = faulted != 0 && m_striking == LineFault::Kind::Omit;
+    if (omit) {
+        if (faulted == UINT_MAX)
+            return;
+        left.erase(left.begin() + (faulted - 1));
+        sent = std::min(sent, left.size());
+        count = left.size();
+    }
     for (std::size_t i = 0; i < sent; ++i) {
-        const bool hit = faulted == UINT_MAX || faulted == i + 1;
+        const bool hit = !omit && (faulted == UINT_MAX || faulted == i + 1);
         std::string bytes = device::cellframe::buildReply(code, static_cast<uint16_t>(count),
                                                           static_cast<uint16_t>(i + 1),
-                                                          hit ? spoilt(payloads[i]) : payloads[i]);
+                                                          hit ? spoilt(left[i]) : left[i]);
         if (bytes.empty())
             continue;
         if (m_mode == FailureMode::GarbledCrc)

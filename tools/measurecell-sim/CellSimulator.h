@@ -60,8 +60,10 @@ const char* failureModeName(FailureMode mode);
 
 // One reply, or one frame of a streamed answer, that goes astray once: lost
 // on the line, held until the cell receives its next command and sent then,
-// ahead of (and with) that command's answer, or sent with its last value
-// spoilt (text that is no number).
+// ahead of (and with) that command's answer, sent with its last value
+// spoilt (text that is no number), sent twice (the copy behind the next
+// frame the cell sends), or left out of the answer by the cell, which counts
+// and numbers the frames without it.
 struct LineFault
 {
     enum class Kind
@@ -70,6 +72,8 @@ struct LineFault
         Lose,
         Late,
         Spoil,
+        Repeat,
+        Omit,
     };
     enum class Frame
     {
@@ -205,6 +209,7 @@ private:
     std::string m_code;        // the command being answered
     std::string m_firstParam;  // and its first parameter
     std::deque<std::string> m_late; // held by the line fault for the next command
+    std::string m_repeat;           // sent again by the line fault behind the next frame
     std::string m_line;
     Input m_input = Input::Text;
     std::string m_updateBuffer;

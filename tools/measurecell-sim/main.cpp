@@ -10,6 +10,7 @@
 //                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //                   [--lose FAULT] [--late FAULT] [--spoil FAULT]
+//                   [--repeat FAULT] [--omit FAULT]
 //                   [--boot-loader]
 //
 // --boot-loader starts the cell in its boot loader, as an update cut short
@@ -38,6 +39,12 @@
 //                         3), first, middle ((count + 1) / 2) or last; without
 //                         @ the whole answer. A later key replaces an armed one.
 //   spoil=<FAULT>         that answer comes with its last value replaced by "x"
+//   repeat=<FAULT>        it is sent twice: again behind the next frame the cell
+//                         sends (the next package of its stream, or the answer to
+//                         the next command)
+//   omit=<FAULT>          the cell leaves it out of its answer and counts and
+//                         numbers the other frames without it (of a single
+//                         reply: no reply)
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
@@ -152,18 +159,32 @@ struct Options
     bool bootLoader = false;
 };
 
-// "lose", "late" or "spoil" with its FAULT text (empty disarms); false for
-// another key or a bad text.
-bool parseFault(const std::string& key, const std::string& value, cellsim::LineFault& fault)
+// The kind of a line fault's key ("lose", "late", "spoil", "repeat",
+// "omit"); None for another key.
+cellsim::LineFault::Kind faultKind(const std::string& key)
 {
     using Kind = cellsim::LineFault::Kind;
-    if (key != "lose" && key != "late" && key != "spoil")
+    static const std::pair<const char*, Kind> kinds[] = {{"lose", Kind::Lose},     {"late", Kind::Late},
+                                                         {"spoil", Kind::Spoil},   {"repeat", Kind::Repeat},
+                                                         {"omit", Kind::Omit}};
+    for (const auto& kind : kinds)
+        if (key == kind.first)
+            return kind.second;
+    return Kind::None;
+}
+
+// A line fault's key with its FAULT text (empty disarms); false for another
+// key or a bad text.
+bool parseFault(const std::string& key, const std::string& value, cellsim::LineFault& fault)
+{
+    const cellsim::LineFault::Kind kind = faultKind(key);
+    if (kind == cellsim::LineFault::Kind::None)
         return false;
     cellsim::LineFault parsed;
     if (!value.empty()) {
         if (!cellsim::parseLineFault(value, parsed))
             return false;
-        parsed.kind = key == "lose" ? Kind::Lose : key == "late" ? Kind::Late : Kind::Spoil;
+        parsed.kind = kind;
     }
     fault = parsed;
     return true;
@@ -177,19 +198,22 @@ void printUsage(std::FILE* to)
             "                       [--mode "
             "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
             "                       [--lose FAULT] [--late FAULT] [--spoil FAULT]\n"
-            "                       [--boot-loader]\n"
+            "                       [--repeat FAULT] [--omit FAULT] [--boot-loader]\n"
             "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"
             "  one key=value per line (the source lists them), among them:\n"
             "    pace=<ms>     between the packages of a streamed answer (20; 0: all in one write)\n"
             "    lose=FAULT    the next answer FAULT names is lost on the line, once\n"
             "    late=FAULT    it is held until the cell's next command and sent then, ahead of\n"
-            "                  that command's answer in the same write; lose= or late= disarms\n"
+            "                  that command's answer in the same write; a key with no FAULT disarms\n"
             "    spoil=FAULT   it comes with its last value replaced by \"x\" (no number)\n"
+            "    repeat=FAULT  it is sent twice, again behind the next frame the cell sends\n"
+            "    omit=FAULT    the cell leaves it out, counting and numbering the others without it\n"
             "  FAULT is <CODE>[:<first parameter>][@<frame>]: the command answered, its first\n"
             "  parameter as sent (RSBL:5000 is the baseline at 500.0 nm) and, of a streamed answer,\n"
             "  the frame: its number (1 the first; CDKC@3 is CDKC's end word), first, middle\n"
             "  ((count + 1) / 2) or last; without @ the whole answer. E.g. lose=CDKC@1,\n"
-            "  late=RSBL:5000, lose=CSBL@last. --lose, --late and --spoil arm one at start.\n"
+            "  late=RSBL:5000, lose=CSBL@last, repeat=CSBL@1. --lose, --late, --spoil, --repeat\n"
+            "  and --omit arm one at start.\n"
             "  --boot-loader  start in the boot loader, without firmware, holding the part of an image\n"
             "                 in <dev-root>/<name>.firmware.part (as an update cut short leaves it); only\n"
             "                 an update with a whole image brings the firmware back\n");
@@ -338,7 +362,7 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
             cell.setInitFails(value == "fail");
         else if (key == "hold" && (value == "0" || value == "1"))
             cell.setHold(value == "1", nowMs());
-        else if (key == "lose" || key == "late" || key == "spoil") {
+        else if (faultKind(key) != cellsim::LineFault::Kind::None) {
             cellsim::LineFault fault;
             if (parseFault(key, value, fault))
                 cell.setLineFault(fault);
