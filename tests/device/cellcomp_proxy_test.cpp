@@ -982,3 +982,124 @@ TEST(CellComponent, AMeasurementThatLostItsFirstPackageIsRefusedAtOnce)
     errorhandling::ErrInfo fired;
     EXPECT_FALSE(watchdog.get(fired, 0));
 }
+
+// Every streamed answer, faulted again and again in one run: a first
+// package lost (or held back behind the next command) is refused at once
+// each time, as the first time, never waited out until the watchdog; a
+// package that comes twice is taken once. After each, the cuvette read
+// finds no answer pending (it does not wait) and is answered.
+TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
+{
+    struct Outcome
+    {
+        bool refused = false;
+        std::size_t values = 0;
+        std::string error;
+    };
+    const auto outcomeOf = [](const errorhandling::ErrInfo& err, std::size_t values, bool refused) {
+        return Outcome{refused, values, std::to_string(err.getGroup()) + "/" + std::to_string(err.getSub())};
+    };
+    struct Stream
+    {
+        const char* code;
+        std::size_t whole; // values of the whole answer
+        std::function<Outcome(CellSystem&)> run;
+    };
+    const std::vector<uint32_t> wavelengths = {5460, 4000, 2600};
+    const std::vector<Stream> streams = {
+        {"MSPL", 3,
+         [&](CellSystem& sys) {
+             errorhandling::ErrInfo outcome;
+             const auto values = measurePhotometric(sys, 1, wavelengths, outcome);
+             return outcomeOf(outcome, values.size(), outcome.isError());
+         }},
+        {"MBLK", 3,
+         [&](CellSystem& sys) {
+             auto done = sys.proxy->calibrateBlank(wavelengths);
+             std::vector<SwaveBlank> blanks;
+             EXPECT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, done, blanks));
+             errorhandling::ErrInfo outcome;
+             EXPECT_TRUE(done.get(outcome, kWaitMs));
+             return outcomeOf(outcome, blanks.size(), outcome.isError());
+         }},
+        {"MENG", 3,
+         [&](CellSystem& sys) {
+             auto done = sys.proxy->measureEnergy(3, wavelengths);
+             std::vector<MeasureCellProxy::SwaveEnergy> energies;
+             EXPECT_TRUE(sys.collect([&] { return sys.proxy->energyObtained(); }, done, energies));
+             errorhandling::ErrInfo outcome;
+             EXPECT_TRUE(done.get(outcome, kWaitMs));
+             return outcomeOf(outcome, energies.size(), outcome.isError());
+         }},
+        {"SBLK", 101,
+         [&](CellSystem& sys) {
+             auto done = sys.proxy->scanBlank(decfloat("400"), decfloat("500"), decfloat("1"), 3);
+             std::vector<SwaveBlank> blanks;
+             EXPECT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, done, blanks));
+             errorhandling::ErrInfo outcome;
+             EXPECT_TRUE(done.get(outcome, kWaitMs));
+             return outcomeOf(outcome, blanks.size(), outcome.isError());
+         }},
+        {"SSPL", 101,
+         [&](CellSystem& sys) {
+             auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
+             std::vector<SwaveValue> points;
+             EXPECT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, done, points));
+             errorhandling::ErrInfo outcome;
+             EXPECT_TRUE(done.get(outcome, kWaitMs));
+             return outcomeOf(outcome, points.size(), outcome.isError());
+         }},
+        // The calibrations tell a refused answer by their verdict.
+        {"CDKC", 4,
+         [&](CellSystem& sys) {
+             MeasureCellProxy::SdarkcurCalib dark;
+             EXPECT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
+             const std::size_t values = dark._value.empty() ? 0 : std::count(dark._value.begin(), dark._value.end(), ',') + 1;
+             return outcomeOf(dark._err, values, !dark._ok);
+         }},
+        {"CSBL", 811,
+         [&](CellSystem& sys) {
+             MeasureCellProxy::SsysbaselineCalib baseline;
+             EXPECT_TRUE(sys.proxy->sysbaselineCalib().get(baseline, kWaitMs));
+             return outcomeOf(baseline._err, baseline._values.size(), !baseline._ok);
+         }},
+    };
+    struct Run
+    {
+        const char* fault; // of the stream's code, at its first package
+        bool refused;
+    };
+    const std::vector<Run> runs = {{"lose", true},  {"lose", true},    {"late", true},
+                                   {"lose", true},  {"repeat", false}, {"", false}};
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    core::future<errorhandling::ErrInfo> watchdog;
+    ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
+    std::vector<SwaveBlank> scanBlanks;
+    for (uint32_t wl = 4000; wl <= 5000; wl += 10)
+        scanBlanks.push_back({wl, "", "100.0"});
+    bool accepted = false;
+    ASSERT_TRUE(sys.proxy->sendscanblank(scanBlanks).get(accepted, kWaitMs));
+    for (const Stream& stream : streams) {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const std::string fault = runs[i].fault[0] == '\0' ? std::string("lose=")
+                                                               : std::string(runs[i].fault) + "=" + stream.code + "@first";
+            const std::string where = std::string(stream.code) + ", run " + std::to_string(i + 1) + ": " + fault;
+            ASSERT_TRUE(sys.rig.control(fault)) << where;
+            const Outcome got = stream.run(sys);
+            std::printf("  %s -> %s, %zu values, %s\n", where.c_str(), got.refused ? "refused" : "whole", got.values,
+                        got.error.c_str());
+            EXPECT_EQ(got.refused, runs[i].refused) << where;
+            EXPECT_EQ(got.values, runs[i].refused ? 0u : stream.whole) << where;
+            testsupport::ChannelLogCapture device(core::log::log_channel_DEVICE(), "cuvette", 0x000FFFFFu);
+            bool ok = false;
+            uint8_t position = 0;
+            sys.proxy->getCuvettePos(ok, position);
+            EXPECT_TRUE(ok) << where;
+            EXPECT_EQ(position, 1) << where;
+            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos) << where << device.text();
+        }
+    }
+    errorhandling::ErrInfo fired;
+    EXPECT_FALSE(watchdog.get(fired, 0)) << fired.getGroup() << "/" << fired.getSub();
+}
