@@ -1,7 +1,8 @@
 // Every reader of a cell answer made of many parts, against the simulated
-// cell on its pseudo-terminal with one part lost or late on the line: the
-// series is taken whole, or refused with nothing short or shifted stored.
-// The rows (what goes astray) are the same for every reader; each reader
+// cell on its pseudo-terminal with one part lost, late or repeated on the
+// line: the series is taken whole, or refused with nothing short or shifted
+// stored. The rows (what goes astray) are the same for every reader (the
+// streamed answers' readers have rows of their own besides); each reader
 // runs as the instrument runs it (the adapter, the production command over
 // the PC link, the diagnosis, the report and the adjustment steps in a job).
 //
@@ -17,6 +18,7 @@
 #include "support/edition.h"
 #include "support/logcapture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -38,6 +40,18 @@ enum class Astray
     // The last reply is held until the next request: the reader runs again
     // and takes it in one read with the first reply of its next series.
     TwoInOneRead,
+    // The middle reply, or the first package of a streamed answer, comes
+    // twice: again behind the next frame (of a request series, behind the
+    // next wavelength's reply).
+    Repeated,
+    // Of the streamed answers' readers only, run again and again in one run:
+    // the first package lost twice, three times, and lost, late and lost.
+    FirstLostTwice,
+    FirstLostThrice,
+    FirstLostLateLost,
+    // The cell leaves the second package out of its answer, counting and
+    // numbering the others without it.
+    SecondLeftOut,
 };
 
 struct SeriesRow
@@ -50,6 +64,15 @@ const SeriesRow kSeriesRows[] = {
     {"NothingLost", Astray::Nothing},        {"FirstLost", Astray::FirstLost},
     {"MiddleLost", Astray::MiddleLost},      {"LastLost", Astray::LastLost},
     {"MiddleLate", Astray::MiddleLate},      {"TwoInOneRead", Astray::TwoInOneRead},
+    {"Repeated", Astray::Repeated},
+};
+
+// The rows only the streamed answers' readers run.
+const SeriesRow kStreamRows[] = {
+    {"FirstLostTwice", Astray::FirstLostTwice},
+    {"FirstLostThrice", Astray::FirstLostThrice},
+    {"FirstLostLateLost", Astray::FirstLostLateLost},
+    {"SecondLeftOut", Astray::SecondLeftOut},
 };
 
 void PrintTo(const SeriesRow& row, std::ostream* out)
@@ -89,6 +112,10 @@ std::string requestFault(Astray astray, const std::string& code, const std::vect
         return "late=" + part(params.size() / 2);
     case Astray::TwoInOneRead:
         return "late=" + part(params.size() - 1);
+    case Astray::Repeated:
+        return "repeat=" + part(params.size() / 2);
+    default:
+        break;
     }
     return "lose=";
 }
@@ -111,8 +138,31 @@ inline std::string streamFault(Astray astray, const std::string& code)
         return "late=" + code + "@middle";
     case Astray::TwoInOneRead:
         return "lose=\npace=0";
+    case Astray::Repeated:
+        return "repeat=" + code + "@first";
+    case Astray::SecondLeftOut:
+        return "omit=" + code + "@2";
+    default:
+        break;
     }
     return "lose=";
+}
+
+// The runs of a row of the streamed answers, each with its fault: one, or
+// the first package lost again and again.
+inline std::vector<std::string> streamRuns(Astray astray, const std::string& code)
+{
+    const std::string lost = streamFault(Astray::FirstLost, code);
+    switch (astray) {
+    case Astray::FirstLostTwice:
+        return {lost, lost};
+    case Astray::FirstLostThrice:
+        return {lost, lost, lost};
+    case Astray::FirstLostLateLost:
+        return {lost, "late=" + code + "@first", lost};
+    default:
+        return {streamFault(astray, code)};
+    }
 }
 
 // One run of a reader as the table judges it.
@@ -174,7 +224,7 @@ void runSeriesRow(Astray astray, bool stream, const std::string& fault,
 {
     ASSERT_TRUE(cellControl(fault));
     const SeriesRead first = read();
-    if (astray == Astray::Nothing || (stream && astray == Astray::TwoInOneRead))
+    if (astray == Astray::Nothing || (stream && (astray == Astray::TwoInOneRead || astray == Astray::Repeated)))
         expectWhole(first);
     else
         expectRefused(first);
@@ -426,11 +476,28 @@ struct AdjustmentSeries : ::testing::TestWithParam<SeriesRow>
         steptest::StepRig rig;
         ASSERT_TRUE(rig.ready());
         const Astray astray = GetParam().astray;
-        ASSERT_TRUE(rig.cellControl(streamFault(astray, darkCurrent ? "CDKC" : "CSBL")));
-        const SeriesRead read = adjust(rig, darkCurrent);
+        const std::vector<std::string> runs = streamRuns(astray, darkCurrent ? "CDKC" : "CSBL");
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            SCOPED_TRACE("run " + std::to_string(run + 1) + ": " + runs[run]);
+            ASSERT_TRUE(rig.cellControl(runs[run]));
+            judge(adjust(rig, darkCurrent), darkCurrent);
+            // The cell is ready for the next look at once: nothing of the
+            // answer just refused is awaited.
+            testsupport::ChannelLogCapture device(core::log::log_channel_DEVICE(), "cuvette", 0x000FFFFFu);
+            bool ok = false;
+            std::uint8_t position = 0;
+            rig.cell.proxy->getCuvettePos(ok, position);
+            EXPECT_TRUE(ok);
+            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos) << device.text();
+        }
+    }
+
+    void judge(const SeriesRead& read, bool darkCurrent)
+    {
+        const Astray astray = GetParam().astray;
         std::printf("  -> %s\n", describe(read).c_str());
         const auto series = baselineSeries(1900, 10000);
-        if (astray == Astray::Nothing || astray == Astray::TwoInOneRead) {
+        if (astray == Astray::Nothing || astray == Astray::TwoInOneRead || astray == Astray::Repeated) {
             EXPECT_EQ(read.answer, "Status OK");
             if (darkCurrent) {
                 ASSERT_EQ(read.values.size(), 4u) << describe(read);
@@ -447,13 +514,21 @@ struct AdjustmentSeries : ::testing::TestWithParam<SeriesRow>
         EXPECT_FALSE(read.given) << describe(read);
         if (darkCurrent) {
             EXPECT_TRUE(read.values.empty()) << describe(read);
+        } else if (astray == Astray::SecondLeftOut) {
+            // Each value that came under its own wavelength, the package left out missing.
+            EXPECT_TRUE(std::includes(series.begin(), series.end(), read.wavelengths.begin(), read.wavelengths.end()))
+                << describe(read);
+            EXPECT_LT(read.wavelengths.size(), series.size()) << describe(read);
         } else {
             ASSERT_LE(read.wavelengths.size(), series.size());
             EXPECT_EQ(read.wavelengths, std::vector<std::uint32_t>(series.begin(), series.begin() + read.wavelengths.size()));
         }
-        // An answer whose end never came ends with the watchdog's error.
+        // An answer whose end never came ends with the watchdog's error; no
+        // other fault stops the instrument.
         if (astray == Astray::LastLost) {
             EXPECT_NE(read.answer.find("popup 52/231"), std::string::npos) << describe(read);
+        } else {
+            EXPECT_EQ(read.answer.find("popup 52/231"), std::string::npos) << describe(read);
         }
     }
 };
@@ -472,5 +547,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, SeriesTable, ::testing::ValuesIn(kSeriesRows), se
 INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesUv, ::testing::ValuesIn(kSeriesRows), seriesRowName);
 INSTANTIATE_TEST_SUITE_P(Rows, InitialEntrySeriesVis, ::testing::ValuesIn(kSeriesRows), seriesRowName);
 INSTANTIATE_TEST_SUITE_P(Rows, AdjustmentSeries, ::testing::ValuesIn(kSeriesRows), seriesRowName);
+INSTANTIATE_TEST_SUITE_P(StreamRows, AdjustmentSeries, ::testing::ValuesIn(kStreamRows), seriesRowName);
 
 } // namespace
