@@ -1103,3 +1103,47 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
     errorhandling::ErrInfo fired;
     EXPECT_FALSE(watchdog.get(fired, 0)) << fired.getGroup() << "/" << fired.getSub();
 }
+
+// The single-wavelength scans, one value a request: a value that comes
+// again behind the next request's answer is never taken for that request's
+// wavelength; the next request is answered with its own value or refused.
+TEST(CellComponent, ASingleWavelengthValueThatComesAgainIsNoValueOfTheNext)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    struct Scan
+    {
+        const char* code;
+        std::function<std::pair<uint32_t, bool>(uint32_t)> read; // the value's wavelength, refused
+    };
+    const std::vector<Scan> scans = {
+        {"SSSP",
+         [&](uint32_t wl) {
+             MeasureCellProxy::SscanSampleSingleWL got;
+             EXPECT_TRUE(sys.proxy->scanSampleSingleWL({wl, "", "100.0"}).get(got, kWaitMs));
+             return std::make_pair(got._wavelength, got._err.isError());
+         }},
+        {"SSBK",
+         [&](uint32_t wl) {
+             MeasureCellProxy::SscanBaselineSingleWL got;
+             EXPECT_TRUE(sys.proxy->scanBaselineSingleWL(wl).get(got, kWaitMs));
+             return std::make_pair(got._blank._wavelength, got._err.isError());
+         }},
+        {"SSEN",
+         [&](uint32_t wl) {
+             MeasureCellProxy::SscanEnergySingleWL got;
+             EXPECT_TRUE(sys.proxy->scanEnergySingleWL(wl).get(got, kWaitMs));
+             return std::make_pair(got._energy._wavelength, got._err.isError());
+         }},
+    };
+    for (const Scan& scan : scans) {
+        ASSERT_TRUE(sys.rig.control(std::string("repeat=") + scan.code + ":4000"));
+        const auto first = scan.read(4000);
+        EXPECT_EQ(first, std::make_pair(4000u, false)) << scan.code;
+        const auto next = scan.read(4010);
+        std::printf("  %s at 401.0 nm behind a repeated 400.0 nm: %u, %s\n", scan.code, next.first,
+                    next.second ? "refused" : "taken");
+        EXPECT_TRUE(next.second || next.first == 4010u) << scan.code << " took " << next.first;
+        EXPECT_EQ(scan.read(4020), std::make_pair(4020u, false)) << scan.code;
+    }
+}

@@ -274,6 +274,8 @@ private:
     core::future_waiter m_waiter;
     MeasureCellVDDProxyProvider* m_provider; // not owned
     std::string m_cellText;
+    // The wavelength the running single-wavelength scan asked for.
+    uint32_t m_singleWavelength = 0;
     std::atomic<int32_t> m_cellState{eCellStateNotInitialized};
     // When the state was last set, and how many times it was set.
     std::atomic<std::chrono::steady_clock::time_point> m_stateEntered{

@@ -526,6 +526,7 @@ core::future<IOpticalUnit::SscanEnergySingleWL> MeasureCellVDD::scanEnergySingle
             cellvdd_detail::cellError(errorhandling::errEnergyCheck, 199));
     restartPollTimer(m_pollTickMs.load());
     m_watchdogFired = false;
+    m_singleWavelength = wavelength;
     setCellState(eCellStateSSEN, __LINE__, "scanEnergySingleWL");
     m_scanEnergySingleWLFuture = core::future<SscanEnergySingleWL>();
     return m_scanEnergySingleWLFuture;
@@ -542,6 +543,7 @@ core::future<IOpticalUnit::SscanSampleSingleWL> MeasureCellVDD::scanSampleSingle
             cellvdd_detail::cellError(errorhandling::errSendScanSingleWL, 201));
     restartPollTimer(m_pollTickMs.load());
     m_watchdogFired = false;
+    m_singleWavelength = blank._wavelength;
     setCellState(eCellStateScanSingleWL, __LINE__, "scanSampleSingleWL");
     m_scanSampleSingleWLFuture = core::future<SscanSampleSingleWL>();
     return m_scanSampleSingleWLFuture;
@@ -559,6 +561,7 @@ MeasureCellVDD::scanBaselineSingleWL(const uint32_t& wavelength)
             cellvdd_detail::cellError(errorhandling::errSysBaseline, 203));
     restartPollTimer(50);
     m_watchdogFired = false;
+    m_singleWavelength = wavelength;
     setCellState(eCellStateScanBaselineSingWL, __LINE__, "scanBaselineSingleWL");
     m_scanBaselineSingleWLFuture = core::future<SscanBaselineSingleWL>();
     return m_scanBaselineSingleWLFuture;

@@ -527,11 +527,13 @@ void MeasureCellVDD::stepData(ThreadData& data, int32_t state)
         SscanBaselineSingleWL baseline;
         SscanSampleSingleWL sample;
         bool hasValue = false;
+        uint32_t wavelength = 0;
         if (state == eCellStateSSEN) {
             std::vector<SwaveEnergy> package;
             more = m_adapter->readEnergyList(err, package);
             if (!package.empty()) {
                 energy._energy = package.front();
+                wavelength = energy._energy._wavelength;
                 hasValue = true;
             }
         } else if (state == eCellStateScanBaselineSingWL) {
@@ -539,6 +541,7 @@ void MeasureCellVDD::stepData(ThreadData& data, int32_t state)
             more = m_adapter->readBlankList(err, package, false);
             if (!package.empty()) {
                 baseline._baseline = package.front();
+                wavelength = baseline._baseline._wavelength;
                 hasValue = true;
             }
         } else {
@@ -547,8 +550,19 @@ void MeasureCellVDD::stepData(ThreadData& data, int32_t state)
             if (!package.empty()) {
                 sample._wavelength = package.front()._wavelength;
                 sample._newValue = package.front()._value;
+                wavelength = sample._wavelength;
                 hasValue = true;
             }
+        }
+        // Only a value of the wavelength asked for answers the scan; one of
+        // another (a reply that came again late) is passed over.
+        if (hasValue && wavelength != m_singleWavelength) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD: a single-wavelength value of %u passed over at %u",
+                     wavelength, m_singleWavelength);
+            energy = SscanEnergySingleWL();
+            baseline = SscanBaselineSingleWL();
+            sample = SscanSampleSingleWL();
+            hasValue = false;
         }
         auto deliver = [&](const errorhandling::ErrInfo& e) {
             energy._error = baseline._error = sample._error = e;
