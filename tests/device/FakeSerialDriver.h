@@ -29,23 +29,11 @@ public:
         m_input += bytes;
         m_cv.notify_all();
     }
-    std::string written()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_output;
-    }
+    std::string written() { return copyOf(m_output); }
     // Written but not yet sent (holdOutput).
-    std::string unsent()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_sendQueue;
-    }
+    std::string unsent() { return copyOf(m_sendQueue); }
     // Written, then dropped from the send queue by a flush (holdOutput).
-    std::string discarded()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_discarded;
-    }
+    std::string discarded() { return copyOf(m_discarded); }
 
     // Waits until a reader has taken every byte given to it and has come back
     // for more, so that what it read has been handled; false after the time-out.
@@ -121,13 +109,7 @@ public:
         written = count;
         return true;
     }
-    bool drainWriteBuffer() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_output += m_sendQueue;
-        m_sendQueue.clear();
-        return true;
-    }
+    bool drainWriteBuffer() override { return emptySendQueueInto(m_output); }
     bool flushInputBuffer() override
     {
         if (holdOutput) {
@@ -136,17 +118,25 @@ public:
         }
         return true;
     }
-    bool flushOutputBuffer() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_discarded += m_sendQueue;
-        m_sendQueue.clear();
-        return true;
-    }
+    bool flushOutputBuffer() override { return emptySendQueueInto(m_discarded); }
     bool flushIOBuffers() override { return flushInputBuffer() && flushOutputBuffer(); }
     bool setLocalLoopback(bool) override { return true; }
 
 private:
+    // The send queue's bytes go out (a drain) or are dropped (a flush).
+    bool emptySendQueueInto(std::string& to)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        to += m_sendQueue;
+        m_sendQueue.clear();
+        return true;
+    }
+    std::string copyOf(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return bytes;
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_cv;
     std::string m_input;

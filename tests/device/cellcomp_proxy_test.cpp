@@ -1005,7 +1005,15 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
         std::size_t whole; // values of the whole answer
         std::function<Outcome(CellSystem&)> run;
     };
+    // A measurement's values collected until its end, and its outcome.
+    const auto measured = [&](CellSystem& sys, auto done, auto arm, auto values) {
+        EXPECT_TRUE(sys.collect(arm, done, values));
+        errorhandling::ErrInfo outcome;
+        EXPECT_TRUE(done.get(outcome, kWaitMs));
+        return outcomeOf(outcome, values.size(), outcome.isError());
+    };
     const std::vector<uint32_t> wavelengths = {5460, 4000, 2600};
+    const decfloat from("400"), to("500"), step("1");
     const std::vector<Stream> streams = {
         {"MSPL", 3,
          [&](CellSystem& sys) {
@@ -1015,39 +1023,23 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
          }},
         {"MBLK", 3,
          [&](CellSystem& sys) {
-             auto done = sys.proxy->calibrateBlank(wavelengths);
-             std::vector<SwaveBlank> blanks;
-             EXPECT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, done, blanks));
-             errorhandling::ErrInfo outcome;
-             EXPECT_TRUE(done.get(outcome, kWaitMs));
-             return outcomeOf(outcome, blanks.size(), outcome.isError());
+             return measured(sys, sys.proxy->calibrateBlank(wavelengths), [&] { return sys.proxy->blanksObtained(); },
+                             std::vector<SwaveBlank>());
          }},
         {"MENG", 3,
          [&](CellSystem& sys) {
-             auto done = sys.proxy->measureEnergy(3, wavelengths);
-             std::vector<MeasureCellProxy::SwaveEnergy> energies;
-             EXPECT_TRUE(sys.collect([&] { return sys.proxy->energyObtained(); }, done, energies));
-             errorhandling::ErrInfo outcome;
-             EXPECT_TRUE(done.get(outcome, kWaitMs));
-             return outcomeOf(outcome, energies.size(), outcome.isError());
+             return measured(sys, sys.proxy->measureEnergy(3, wavelengths), [&] { return sys.proxy->energyObtained(); },
+                             std::vector<MeasureCellProxy::SwaveEnergy>());
          }},
         {"SBLK", 101,
          [&](CellSystem& sys) {
-             auto done = sys.proxy->scanBlank(decfloat("400"), decfloat("500"), decfloat("1"), 3);
-             std::vector<SwaveBlank> blanks;
-             EXPECT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, done, blanks));
-             errorhandling::ErrInfo outcome;
-             EXPECT_TRUE(done.get(outcome, kWaitMs));
-             return outcomeOf(outcome, blanks.size(), outcome.isError());
+             return measured(sys, sys.proxy->scanBlank(from, to, step, 3), [&] { return sys.proxy->blanksObtained(); },
+                             std::vector<SwaveBlank>());
          }},
         {"SSPL", 101,
          [&](CellSystem& sys) {
-             auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
-             std::vector<SwaveValue> points;
-             EXPECT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, done, points));
-             errorhandling::ErrInfo outcome;
-             EXPECT_TRUE(done.get(outcome, kWaitMs));
-             return outcomeOf(outcome, points.size(), outcome.isError());
+             return measured(sys, sys.proxy->scan(1, from, to, step, 3), [&] { return sys.proxy->resultObtained(); },
+                             std::vector<SwaveValue>());
          }},
         // The calibrations tell a refused answer by their verdict.
         {"CDKC", 4,
