@@ -156,6 +156,10 @@ TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
         } unhold{holding}; // before the rig's shutdown
         if (!c.heldBeforeTaken)
             rig.service.attachPlugin(&holding);
+        // The job runs until it is terminated: the case looks at it while it
+        // is certainly there (an empty method's job would end at once).
+        rig.factory->registerCreator(
+            0, [](std::uint64_t id) { return std::make_shared<ScriptedJob>(id, 0, runUntilTerminate); });
         rig.start();
         SteppedStartClock clock;
         std::optional<testsupport::SchedulerHold> queue;
@@ -183,7 +187,9 @@ TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
         ASSERT_TRUE(eventually([&] { return pending.answer().isReady(); }, kWait));
         EXPECT_EQ(pending.poll(jobId), c.end);
         EXPECT_EQ(jobId != 0, c.end == State::created);
-        if (c.end != State::created) {
+        if (c.end == State::created) {
+            EXPECT_EQ(await(rig.proxy->terminateJob(jobId)), eJobServiceStatusOk);
+        } else {
             JobServiceProxy::ScreateJob answer;
             ASSERT_TRUE(pending.answer().get(answer, 0));
             EXPECT_EQ(answer.status, job::component::eJobServiceStatusNotDone) << "withdrawn: no job";
@@ -218,13 +224,19 @@ TEST(JobStarter, ACreatedRequestFollowsItsJobToItsEnd)
             JobStarter(rig.proxy).request(method::Method(), 3, metadata, 2, nullptr);
         pending.watch(&waiter);
         ASSERT_TRUE(waiter.wait(kWait)); // answered
+        std::optional<testsupport::SchedulerHold> queue;
         if (endsAtOnce) {
             ASSERT_TRUE(eventually([&] { return await(rig.proxy->getJobs(0)).jobIds.empty(); }, kWait));
+            // The service answers the ask for the end only after the look.
+            queue.emplace(rig.scheduler);
+            ASSERT_TRUE(queue->posted());
         }
         std::uint64_t jobId = 0;
         EXPECT_EQ(pending.poll(jobId), State::created);
         EXPECT_EQ(jobId, 1u);
         EXPECT_EQ(pending.pollDueInMs(), JobStarter::Pending::kNoBound);
+        if (queue)
+            queue->release();
         if (!endsAtOnce) {
             ASSERT_TRUE(waiter.wait(kWait)); // the wait for the end taken
             EXPECT_EQ(pending.poll(jobId), State::created) << "the job runs";

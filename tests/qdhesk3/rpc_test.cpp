@@ -5,6 +5,7 @@
 #include "qdhesk3/HeskService.h"
 #include "qdhesk3/HeskServiceRpc.h"
 #include "qdhesk3/HeskSession.h"
+#include "support/event_wait.h"
 #include "support/hesk3_doubles.h"
 #include "support/logcapture.h"
 
@@ -12,6 +13,7 @@
 
 #include <ctime>
 #include <functional>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -660,6 +662,32 @@ TEST(Service, AtAShutdownTheTelegramsGoWithoutTheirPause)
     const std::string cut = "RpcService: the pause after a telegram cut short by the shutdown";
     EXPECT_NE(text.find(cut), std::string::npos) << text;
     EXPECT_EQ(text.find(cut, text.find(cut) + 1), std::string::npos) << "logged once\n" << text;
+}
+
+// A stop, or a stop that spares a session when none is open, ends the idle
+// pause under way: the loop ends without sitting it out.
+TEST(Service, AStopEndsTheIdlePauseUnderWay)
+{
+    for (const bool unlessSession : {false, true}) {
+        SCOPED_TRACE(unlessSession ? "stop unless session" : "stop");
+        testsupport::MemoryTransport transport;
+        transport.setSilenceMs(0);
+        testsupport::RecordingHandler handler;
+        HeskService service(handler, transport, kProof);
+        // Longer than the test waits for the stop: a pause sat out fails it.
+        service.rpcForTesting().setMinIdlePassForTesting(
+            std::chrono::milliseconds(3 * testsupport::kEventWaitMs));
+        ASSERT_TRUE(service.start());
+        ASSERT_TRUE(testsupport::eventually([&] { return transport.reads() > 0; })) << "the first pass";
+        auto stopped = std::async(std::launch::async, [&] {
+            return unlessSession ? service.stopUnlessSession() : (service.stop(), true);
+        });
+        ASSERT_EQ(stopped.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)),
+                  std::future_status::ready);
+        EXPECT_TRUE(stopped.get());
+        EXPECT_FALSE(service.rpcForTesting().isRunning());
+        EXPECT_EQ(transport.reads(), 1) << "no pass after the stop";
+    }
 }
 
 TEST(Service, ALineThatFailsAtOnceDoesNotSpinTheLoop)

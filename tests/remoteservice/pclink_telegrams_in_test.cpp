@@ -6,6 +6,7 @@
 #include "pclink_rig.h"
 
 #include "support/hesk3_peer.h"
+#include "support/latch_waits.h"
 #include "support/logcapture.h"
 
 #include "device/SerialDriverHesk3.h"
@@ -188,6 +189,33 @@ TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)
     giveBack.join();
     EXPECT_TRUE(sent);
     EXPECT_EQ(pc->receive(1), "y");
+}
+
+// Once the end has begun, an answer does not wait for the port held
+// elsewhere: its wait ends at its first pause, long before the lease wait's
+// bound, and nothing is sent.
+TEST_F(PcLinkRig, AnAnswerWaitingForThePortEndsAtOnceWhenTheEndHasBegun)
+{
+    using Lease = device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession>;
+    Lease held(serviceProxy.get(), "DeviceUsbGadget");
+    ASSERT_TRUE(held.isActive());
+    testsupport::LatchWaits waits;
+    core::shutdown_latch::raise("test");
+    const std::int32_t one = 1;
+    bool sent = true;
+    std::chrono::milliseconds took{};
+    pclinktest::runOnThread("HeskRpc", [&] {
+        const auto begun = std::chrono::steady_clock::now();
+        sent = link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &one);
+        took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    });
+    core::shutdown_latch::lowerForTesting();
+    EXPECT_FALSE(sent);
+    // Each try pauses at least its retry time: the whole wait takes the bound.
+    EXPECT_LT(took.count(), remoteservice::CommandSet::kLeaseWait.count());
+    EXPECT_EQ(waits.from("CommandSet::"), std::vector<std::string>{"CommandSet::leaseWait"})
+        << "one pause, cut";
 }
 
 TEST(RemoteService, CarriesBytesOnlyOnceStartedAndAlwaysReportsAStart)

@@ -177,7 +177,7 @@ int32_t HeskServiceRpc::run()
         superviseIdle();
         // A stop ends the pause at once.
         std::unique_lock<std::mutex> lock(m_stopMutex);
-        m_stopAnswered.wait_until(lock, passStart + kMinIdlePass,
+        m_stopAnswered.wait_until(lock, passStart + m_minIdlePass,
                                   [this] { return !m_running.load() || m_stopAsked; });
     }
     shutdownStep();

@@ -78,6 +78,8 @@ public:
     EServiceState serviceState() const;
     // Any thread: queues a notification for the next idle pass.
     void queueNotification(const MNotification& notification);
+    // Before start(): how long an idle pass lasts at least.
+    void setMinIdlePassForTesting(std::chrono::milliseconds pass) { m_minIdlePass = pass; }
 
 private:
     void setServiceState(EServiceState state);
@@ -117,6 +119,7 @@ private:
     std::chrono::steady_clock::time_point m_idleSince;
     // The session-less silence was reported to the handler.
     bool m_silenceReported = false;
+    std::chrono::milliseconds m_minIdlePass = kMinIdlePass;
 
     // A stopUnlessSession waiting for the loop's answer.
     std::mutex m_stopMutex;
