@@ -612,6 +612,9 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
     EXPECT_TRUE(serviceModeLeft());
     EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 1)
         << "the PC's session went with the cable: awaited anew";
+    // Judged once the job is gone: its thread takes the stop at its own pace.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
     // The blank step waiting for its start takes the user stop; the
     // measurement stop follows it to the job (beside the holder's
     // acceptance, which may come before the stop or not at all).
@@ -619,8 +622,6 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
     std::vector<std::uint16_t> sent = services->jobs.service.sentTo(jobs.front());
     sent.erase(std::remove(sent.begin(), sent.end(), std::uint16_t{8111}), sent.end());
     EXPECT_EQ(sent, (std::vector<std::uint16_t>{8080, 8115}));
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(results + "old.xml")));
 }
 
