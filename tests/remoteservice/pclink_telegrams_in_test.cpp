@@ -192,8 +192,8 @@ TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)
 }
 
 // Once the end has begun, an answer does not wait for the port held
-// elsewhere: its wait ends at its first pause, long before the lease wait's
-// bound, and nothing is sent.
+// elsewhere: its wait ends at its first pause (each of its tries pauses, so
+// a wait not cut takes them all, the whole bound), and nothing is sent.
 TEST_F(PcLinkRig, AnAnswerWaitingForThePortEndsAtOnceWhenTheEndHasBegun)
 {
     using Lease = device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession>;
@@ -203,17 +203,11 @@ TEST_F(PcLinkRig, AnAnswerWaitingForThePortEndsAtOnceWhenTheEndHasBegun)
     core::shutdown_latch::raise("test");
     const std::int32_t one = 1;
     bool sent = true;
-    std::chrono::milliseconds took{};
     pclinktest::runOnThread("HeskRpc", [&] {
-        const auto begun = std::chrono::steady_clock::now();
         sent = link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &one);
-        took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
     });
     core::shutdown_latch::lowerForTesting();
     EXPECT_FALSE(sent);
-    // Each try pauses at least its retry time: the whole wait takes the bound.
-    EXPECT_LT(took.count(), remoteservice::CommandSet::kLeaseWait.count());
     EXPECT_EQ(waits.from("CommandSet::"), std::vector<std::string>{"CommandSet::leaseWait"})
         << "one pause, cut";
 }
