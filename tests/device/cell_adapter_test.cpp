@@ -3,6 +3,7 @@
 #include "support/logcapture.h"
 
 #include "core/shutdown_latch.h"
+#include "device/MeasureCellFrame.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 
 #include <cmath>
@@ -417,6 +418,67 @@ TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
     EXPECT_TRUE(a.cancle());
     EXPECT_EQ(line->discarded(), "");
     EXPECT_EQ(line->written() + line->unsent(), "RGAN\nGTWL<4055>\nSTPM\nCLOP\n");
+}
+
+// A lamp counter's command goes to the cell only before the end began; once
+// written, its answer is read also when the end begins meanwhile (the lamp
+// change it belongs to holds the end), so that a refusal is known as one.
+TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWritten)
+{
+    // The cell's line answers each counter command as told; the end begins
+    // as the command is written.
+    struct EndingLine : devicetest::FakeSerialDriver
+    {
+        using FakeSerialDriver::FakeSerialDriver;
+        std::string answer;
+        bool write(const void* data, std::uint32_t count, std::uint32_t& written) override
+        {
+            const std::string bytes(static_cast<const char*>(data), count);
+            const bool ok = FakeSerialDriver::write(data, count, written);
+            for (const char* code : {"TCLS", "XCLS", "WTUA", "WXUA"})
+                if (bytes.rfind(code, 0) == 0) {
+                    core::shutdown_latch::raise("test: the end begins as the counter is written");
+                    receive(device::cellframe::buildReply(code, 1, 1, answer));
+                }
+            return ok;
+        }
+    };
+    using Answer = IOpticalUnit::LampCounterAnswer;
+    struct Row
+    {
+        const char* name;
+        bool endBefore; // the end began before the call
+        const char* answer;
+        std::int64_t value;
+        Answer expected;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"reset, the end begun", true, "<1>", -1, Answer::NotSent, ""},
+        {"write, the end begun", true, "<1>", 500, Answer::NotSent, ""},
+        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\n"},
+        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\n"},
+        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        device::component::DriverManager manager;
+        manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
+        const auto registry =
+            std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &manager);
+        auto* line = new EndingLine("ttyCell");
+        line->answer = row.answer;
+        bool accepted = false;
+        registry->registerDriver(accepted, line);
+        ASSERT_TRUE(accepted);
+        Adapter a(registry);
+        ASSERT_TRUE(a.openDriver());
+        if (row.endBefore)
+            core::shutdown_latch::raise("test: the end has begun");
+        EXPECT_EQ(a.writeLampCounter(1, row.value), row.expected);
+        EXPECT_EQ(line->written(), row.written);
+        core::shutdown_latch::lowerForTesting();
+    }
 }
 
 TEST(CellAdapter, BusyCellAndBrokenStreams)

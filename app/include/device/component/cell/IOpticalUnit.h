@@ -133,6 +133,15 @@ public:
         uint8_t _result = 0;
     };
 
+    // How the cell took a write of a lamp's usage counter.
+    enum class LampCounterAnswer : uint8_t
+    {
+        NotSent,    // not written: no line, or held back once the end began
+        Refused,    // the cell answered that it did not take it
+        Unanswered, // written, its answer not read: the cell may have taken it
+        Done,       // the cell took it
+    };
+
     virtual ~IOpticalUnit() = default;
 
     virtual void bootloaderack(bool& sent) = 0;
@@ -149,6 +158,9 @@ public:
     virtual void resetLampUsage(const uint8_t& lamp, bool& ok) = 0;
     virtual void writeTLampUsage(const int32_t& usage, bool& ok) = 0;
     virtual void writeXLampUsage(const int32_t& usage, bool& ok) = 0;
+    // Resets the counter of lamp 1 (T) or 2 (X) when value is negative, else
+    // writes value as its total usage; the answer tells what the cell took.
+    virtual void writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer) = 0;
     virtual void wavelengthcalibration(bool& sent) = 0;
     virtual core::future<SlightSourceEngeryCheck> lightSourceEngeryCheck(const uint8_t& instrumentType) = 0;
     virtual bool getGain(uint8_t& gain) = 0;

@@ -118,6 +118,11 @@ public:
     bool getXLampStatus(SlampStatus& status) const { return m_delegate->unit()->getLampStatus(2, status); }
     void resetTLampUsage(bool& ok) const { m_delegate->unit()->resetLampUsage(1, ok); }
     void resetXLampUsage(bool& ok) const { m_delegate->unit()->resetLampUsage(2, ok); }
+    void writeLampCounter(const uint8_t& lamp, const int64_t& value,
+                          IOpticalUnit::LampCounterAnswer& answer) const
+    {
+        m_delegate->unit()->writeLampCounter(lamp, value, answer);
+    }
     void setTLampUsage(const int32_t& usage, bool& ok) const
     {
         m_delegate->unit()->writeTLampUsage(usage, ok);

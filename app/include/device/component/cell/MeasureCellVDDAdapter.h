@@ -79,6 +79,7 @@ public:
     using SwaveEnergy = IOpticalUnit::SwaveEnergy;
     using SlampStatus = IOpticalUnit::SlampStatus;
     using SdeviceInfo = IOpticalUnit::SdeviceInfo;
+    using LampCounterAnswer = IOpticalUnit::LampCounterAnswer;
 
     // Command identifiers (indices into the protocol's command table).
     enum CommandId : uint32_t
@@ -181,6 +182,10 @@ public:
     void cutForShutdown();
     void clearCutForStart();
     bool shutdownBegun() const;
+    // The reads and pauses of the exchange under way are cut: by the
+    // component's shutdown, and by the end's latch unless the exchange is
+    // one that is read to its answer (a lamp counter's).
+    bool exchangeCut() const;
     // Pauses the calling thread between a command and its reply; false, at
     // once, when the shutdown cut it short, which is logged as the cut of
     // the exchange named (without a name, the current command's, and the
@@ -262,6 +267,11 @@ public:
     bool sendRFLS();
     bool sendRWLS();
     bool resetLampUsage(const uint8_t& lamp);
+    // A lamp counter's reset (value < 0) or write (TCLS, XCLS, WTUA, WXUA).
+    // None goes out once the end has begun; one written is read to its
+    // answer also when the end begins meanwhile (the end waits for the lamp
+    // change that wrote it), cut only by the component's own shutdown.
+    LampCounterAnswer writeLampCounter(uint8_t lamp, int64_t value);
     bool getLampStatus(const uint8_t& lamp, SlampStatus& status);
     // The three value reads report false when no value came back.
     bool getGain(uint8_t& gain);
@@ -414,6 +424,8 @@ private:
     std::mutex m_cutMutex;
     std::condition_variable m_cutCondition;
     std::atomic<bool> m_cut{false};
+    // A lamp counter's exchange under way: read to its answer at the end.
+    std::atomic<bool> m_wholeExchange{false};
 };
 
 } // namespace device::component

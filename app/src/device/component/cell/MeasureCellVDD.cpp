@@ -975,6 +975,11 @@ void MeasureCellVDD::resetLampUsage(const uint8_t& lamp, bool& ok)
 {
     CELLVDD_PASS("resetLampUsage", ok = false; return, ok = m_adapter->resetLampUsage(lamp);)
 }
+void MeasureCellVDD::writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer)
+{
+    CELLVDD_PASS("writeLampCounter", answer = LampCounterAnswer::NotSent; return,
+                 answer = m_adapter->writeLampCounter(lamp, value);)
+}
 void MeasureCellVDD::writeTLampUsage(const int32_t& usage, bool& ok)
 {
     CELLVDD_PASS("writeTLampUsage", ok = false; return, ok = m_adapter->writeTLampUsage(usage);)

@@ -164,8 +164,23 @@ bool MeasureCellVDDAdapter::shutdownBegun() const
     return m_cut.load() || g_appQuitting;
 }
 
+bool MeasureCellVDDAdapter::exchangeCut() const
+{
+    return m_cut.load() || (!m_wholeExchange.load() && g_appQuitting);
+}
+
 bool MeasureCellVDDAdapter::pause(int ms, const char* exchange, const char* wait)
 {
+    if (m_wholeExchange.load()) {
+        // Outside the latch: only the component's shutdown ends it early.
+        std::unique_lock<std::mutex> lock(m_cutMutex);
+        if (!m_cutCondition.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
+                                     [this] { return m_cut.load(); }))
+            return true;
+        lock.unlock();
+        logCut(exchange);
+        return false;
+    }
     const auto end = core::shutdown_latch::wait_for(m_cutMutex, m_cutCondition, ms < 0 ? 0u : unsigned(ms),
                                                     wait, [this] { return m_cut.load(); });
     if (end == core::shutdown_latch::wait_end::timed_out)
@@ -227,7 +242,7 @@ bool MeasureCellVDDAdapter::openDriver()
     m_device = std::make_unique<MeasureCellProtolcalDevice>(m_serialDriver);
     m_protocol->setDevice(m_device.get());
     m_protocol->setCollectedListener(m_collectedListener);
-    m_protocol->setReadCut([this] { return shutdownBegun(); });
+    m_protocol->setReadCut([this] { return exchangeCut(); });
     if (m_lidMonitor)
         m_lidMonitor->setProtocol(m_protocol.get());
     if (m_cuvetteMonitor)
@@ -318,7 +333,11 @@ uint32_t MeasureCellVDDAdapter::send(MeasureCellCommandInfo& info, bool forFI)
     LineGuard line(*this);
     // No connect goes out once the shutdown has begun, also none that
     // waited for the line meanwhile (a firmware update held it).
-    if ((info.commandId == kGTMA || info.commandId == kCONN) && shutdownBegun()) {
+    // Nor does a lamp counter's write: the lamp change it belongs to is not
+    // begun once the end has begun.
+    const bool heldBack = info.commandId == kGTMA || info.commandId == kCONN || info.commandId == kTCLS ||
+                          info.commandId == kXCLS || info.commandId == kWTUA || info.commandId == kWXUA;
+    if (heldBack && shutdownBegun()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s not sent: the shutdown has begun",
                  MeasureCellProtocol::commandCode(info.commandId));
         return MeasureCellProtocol::eSendNoDevice;
@@ -738,14 +757,39 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    LineGuard line(*this);
-    return sendWithParams(kWTUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
+    return writeLampCounter(1, value) == LampCounterAnswer::Done;
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
+    return writeLampCounter(2, value) == LampCounterAnswer::Done;
+}
+
+IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
+{
     LineGuard line(*this);
-    return sendWithParams(kWXUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
+    const bool reset = value < 0;
+    const uint32_t id = reset ? (lamp == 1 ? kTCLS : kXCLS) : (lamp == 1 ? kWTUA : kWXUA);
+    const bool sent =
+        reset ? sendSimpleCommand(id) : sendWithParams(id, {adapterdetail::fmtD(static_cast<int32_t>(value))});
+    if (!sent)
+        return LampCounterAnswer::NotSent;
+    // Written: the cell may take it whatever comes, so its answer is read
+    // also once the end has begun.
+    struct Whole
+    {
+        explicit Whole(std::atomic<bool>& flag) : m_flag(flag) { m_flag = true; }
+        ~Whole() { m_flag = false; }
+        std::atomic<bool>& m_flag;
+    } whole(m_wholeExchange);
+    if (!pause(200))
+        return LampCounterAnswer::Unanswered;
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    if (receiveReply(buffer) != MeasureCellProtocol::eReplyComplete)
+        return LampCounterAnswer::Unanswered;
+    const char* code = MeasureCellProtocol::commandCode(id);
+    const bool taken = std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
+    return taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
 }
 
 bool MeasureCellVDDAdapter::sendSSIM(const uint8_t& value)
@@ -860,8 +904,7 @@ bool MeasureCellVDDAdapter::sendRWLS()
 
 bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 {
-    LineGuard line(*this);
-    return sendSimpleCommand(lamp == 1 ? kTCLS : kXCLS) && ackAfterWait(200);
+    return writeLampCounter(lamp, -1) == LampCounterAnswer::Done;
 }
 
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
