@@ -2,8 +2,9 @@
 // reserve left, so that no method takes back its emptied blanks: every caller
 // of the clearing says which methods kept the old lamp's blanks (the settings
 // screen's reset popup, the control panel, the optical unit's update screen
-// before its reboot, the remote service's lamp write, which fails), and with
-// room again the same change is whole and says no more.
+// before its reboot; the remote service's lamp write answers that it went
+// through), a method that held no blank is never named, and with room again
+// the same change is whole and says no more.
 
 #include "context/lists/ControlContext.h"
 #include "context/setupmenu/SetupSettingsContext.h"
@@ -14,6 +15,7 @@
 #include "setupmenu/setupmenu_rig.h"
 #include "support/foreign_lease.h"
 #include "support/full_root.h"
+#include "support/stored_history.h"
 #include "support/titled_method.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -33,6 +36,24 @@ namespace {
 constexpr const char* kMethods[] = {"101", "102", "103", "201"};
 // The methods above as the popups name them.
 constexpr char kNamed[] = "101-103, 201";
+
+// A method of the id whose blank step holds no measured blank: measured
+// again at its next start, or (stale) not marked so and with a factor text
+// left, which a clearing changes and cannot store back on a full root.
+method::Method withoutBlank(const std::string& id, bool stale)
+{
+    method::Method m = testsupport::withMeasuredBlank(id);
+    std::shared_ptr<method::MFNode> step;
+    MethodHelper::findMFByType(m, method::MF_Blank::kTypeId, step);
+    MFBlankRecord& record = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+    record.m_content.clear();
+    record.m_content_2.clear();
+    record.m_savedTime.clear();
+    record.m_remeasureBlank = !stale;
+    if (!stale)
+        record.m_blankValidationVec.clear();
+    return m;
+}
 
 // Whether the stored method still holds a measured blank.
 template <typename Service> bool blankStored(Service& service, const std::string& id)
@@ -50,10 +71,13 @@ template <typename Service> bool blankStored(Service& service, const std::string
 class FullRootLampChange : public testsupport::FullRootRig<setupmenutest::SetupMenuPages>
 {
 protected:
+    // The methods with blanks, and two without, which are never named.
     void storeMethods()
     {
         for (const char* id : kMethods)
             addMethod(testsupport::withMeasuredBlank(id));
+        addMethod(withoutBlank("104", false));
+        addMethod(withoutBlank("202", true));
     }
     int blanksStored()
     {
@@ -159,20 +183,33 @@ TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlank
     EXPECT_STREQ(std::getenv("REBOOT"), "true");
 }
 
-// The PC's lamp write changes the counter but is not whole: it fails, and
-// the same write with room again clears the blanks and succeeds.
-TEST_F(FullRootRemoteLampChange, TheRemoteLampWriteFailsWhileMethodsKeepTheirBlanks)
+// The PC's lamp write on a full root goes through and says so: the counter
+// is reset and its entry kept for the next start, the blanks stay where they
+// could not be stored back; the same write again changes nothing and adds no
+// entry; with room again it clears the blanks, and the history holds the
+// change once.
+TEST_F(FullRootRemoteLampChange, TheRemoteLampWriteOnAFullRootIsDoneAndEnteredOnce)
 {
     for (const char* id : kMethods)
         ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, testsupport::withMeasuredBlank(id))) << id;
     ASSERT_TRUE(enter("anna"));
+    const auto lampEntries = [this] {
+        const auto history = testsupport::storedHistory(*serviceProxy);
+        return std::count_if(history.begin(), history.end(),
+                             [](const auto& e) { return !e.m_new_lampUsage.empty(); });
+    };
+    const auto before = lampEntries();
     FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
-    EXPECT_FALSE(set(property::kLampUsage, std::int32_t{0}));
+    EXPECT_TRUE(set(property::kLampUsage, std::int32_t{0}));
+    EXPECT_TRUE(set(property::kLampUsage, std::int32_t{0}));
     for (const char* id : kMethods)
         EXPECT_TRUE(blankStored(*serviceProxy, id)) << id;
+    EXPECT_EQ(testsupport::keptHistoryEntries(roots.dataRoot()).size(), 1u);
 
     FullRoot::lift();
     EXPECT_TRUE(set(property::kLampUsage, std::int32_t{0}));
     for (const char* id : kMethods)
         EXPECT_FALSE(blankStored(*serviceProxy, id)) << id;
+    EXPECT_EQ(lampEntries(), before + 1);
+    EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());
 }

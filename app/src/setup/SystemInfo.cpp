@@ -205,6 +205,9 @@ void SystemInfo::initialization()
                  "initialization", __LINE__);
         ContextHelper::completeOpticalUnitUpdate(resources);
     }
+    // A lamp change a kill left half: its blanks cleared, its kept entry
+    // entered below with the others.
+    ContextHelper::completeDueLampChange(resources);
     recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
     recordTestKitUpdate(resources);
     Hesk3Help::enter_kept_serviceHistory_operations(resources);

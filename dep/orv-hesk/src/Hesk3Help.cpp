@@ -214,6 +214,25 @@ bool write_serviceHistory_operation_or_keep(
     return kept;
 }
 
+bool keep_serviceHistory_operation(const InstrumentHistoryOperationRecord& entry)
+{
+    const std::string name = keptName(entry);
+    if (name.size() + core::io::whole_file::temporary_name("").size() <= kMaxNameLength &&
+        core::io::write_time_mark(core::platform::dataPath(name),
+                                  static_cast<std::time_t>(entry.m_operation_datetime.seconds())))
+        return true;
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "Hesk3Help::%s(%d) entry not kept (type %d, %s)",
+                   "keep_serviceHistory_operation", __LINE__, static_cast<int>(entry.m_operation_type),
+                   entry.m_operation_datetime.toString().c_str());
+    return false;
+}
+
+void forget_kept_serviceHistory_operation(const InstrumentHistoryOperationRecord& entry)
+{
+    if (::unlink(core::platform::dataPath(keptName(entry)).c_str()) == 0)
+        core::io::sync_folder(core::platform::dataPath(""));
+}
+
 void enter_kept_serviceHistory_operations(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy)
 {

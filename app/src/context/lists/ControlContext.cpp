@@ -4,6 +4,7 @@
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "device/component/peripherals/BarcodeReaderPlugin.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
@@ -130,6 +131,11 @@ void ControlContext::setLampReset(bool reset)
     ContextHelper::answerLater(
         this,
         [resources, kept] {
+            // The clearing ends whole: not begun once the end has begun,
+            // waited for by the end once under way.
+            const core::shutdown_latch::hold held;
+            if (!held.granted())
+                return false;
             *kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
             return kept->empty();
         },

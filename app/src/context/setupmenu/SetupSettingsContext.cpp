@@ -393,31 +393,10 @@ void SetupSettingsContext::lampReset(int answer)
     ContextHelper::answerLater(
         this,
         [resources, type, kept] {
-            SettingsCellLease cell(resources.get(), kSettingsCell);
-            if (!cell.isActive())
-                return false;
-            device::component::IOpticalUnit::SlampStatus old;
-            bool reset = false;
-            if (type == 1) {
-                cell.proxy()->getTLampStatus(old);
-                cell.proxy()->resetTLampUsage(reset);
-            } else {
-                cell.proxy()->getXLampStatus(old);
-                cell.proxy()->resetXLampUsage(reset);
-            }
-            if (!reset)
-                return false;
-            // Either lamp: the stored blanks were measured with the old one.
-            *kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
-            // Only a reset that took place enters the history; an entry the
-            // history refuses waits for the next start.
-            InstrumentHistoryOperationRecord entry;
-            entry.m_operation_type = eInstrumentHistoryOperationType_General;
-            entry.m_operation_datetime = core::datetime();
-            entry.m_old_lampUsage = lampFlashesText(old._lastUsage).toStdString();
-            entry.m_new_lampUsage = "0";
-            Hesk3Help::write_serviceHistory_operation_or_keep(resources, entry);
-            return true;
+            const ContextHelper::LampChange change = ContextHelper::changeLampUsage(
+                resources, type == 1 ? 1 : 2, -1, ContextHelper::LampUsage::Last);
+            *kept = change.kept;
+            return change.outcome == ContextHelper::LampChange::Outcome::Done;
         },
         [this, kept](bool reset) {
             m_lampResetRunning = false;

@@ -37,37 +37,46 @@ bool readCuvette(CellLease& lease, std::uint8_t& position, const char* retryLine
 }
 
 // Clears the saved blanks of the method's blank step; the factor text and
-// the zero-blank time too when asked. False when there is no blank step.
-bool clearBlankStep(method::Method& method, bool factorText, bool zeroBlanksTime)
+// the zero-blank time too when asked. True when that changed the step; held
+// tells whether it held a measured blank.
+bool clearBlankStep(method::Method& method, bool factorText, bool zeroBlanksTime, bool& held)
 {
     std::shared_ptr<method::MFNode> step;
     if (MethodHelper::findMFByType(method, method::MF_Blank::kTypeId, step) < 0)
         return false;
     MFBlankRecord& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+    bool changed = !blank.m_remeasureBlank;
     blank.m_remeasureBlank = true;
+    const auto empty = [&changed](std::string& text) {
+        changed = changed || !text.empty();
+        text.clear();
+    };
     for (int slot = 0; slot <= 8; ++slot) {
-        method::savedblanks::content(blank, slot).clear();
-        method::savedblanks::savedTime(blank, slot).clear();
+        held = held || !method::savedblanks::content(blank, slot).empty();
+        empty(method::savedblanks::content(blank, slot));
+        empty(method::savedblanks::savedTime(blank, slot));
     }
     if (factorText)
-        blank.m_blankValidationVec.clear();
+        empty(blank.m_blankValidationVec);
     if (zeroBlanksTime)
-        blank.m_zeroBlanksSaveTime.clear();
-    return true;
+        empty(blank.m_zeroBlanksSaveTime);
+    return changed;
 }
 
+// The coded test's blanks; true when it held any (and so changed).
 bool clearCodedTestStep(method::Method& method)
 {
     std::shared_ptr<method::MFNode> step;
     if (MethodHelper::findMFByType(method, method::MF_Tervalin::kTypeId, step) < 0)
         return false;
     MFTervalinRecord& kit = std::static_pointer_cast<method::MF_Tervalin>(step)->getRecord();
-    kit.m_reagentAllBlanks.clear();
-    kit.m_reagentBlanks.clear();
-    kit.m_reagentBlanksSaveTime.clear();
-    kit.m_sampleBlanks.clear();
-    kit.m_sampleAllBlanks.clear();
-    return true;
+    bool held = false;
+    for (std::string* text : {&kit.m_reagentAllBlanks, &kit.m_reagentBlanks, &kit.m_reagentBlanksSaveTime,
+                              &kit.m_sampleBlanks, &kit.m_sampleAllBlanks}) {
+        held = held || !text->empty();
+        text->clear();
+    }
+    return held;
 }
 
 enum class EditOutcome
@@ -179,22 +188,28 @@ std::vector<std::string> ContextHelper::clearAllBlankValueWhenResetLamp(const Re
     std::vector<std::string> skipped;
     if (!proxy)
         return skipped;
-    const auto clear = [&](const std::string& id, const std::function<bool(method::Method&)>& change) {
-        const EditOutcome outcome = contexthelper_detail::editMethod(proxy, id, change);
+    // A method is named when it may still hold a measured blank: one leased
+    // elsewhere (not looked at), or one whose blank could not be stored
+    // back emptied. Nothing else is stored back for a method that held none.
+    const auto clear = [&](const std::string& id, const std::function<bool(method::Method&, bool&)>& change) {
+        bool held = false;
+        const EditOutcome outcome = contexthelper_detail::editMethod(
+            proxy, id, [&change, &held](method::Method& method) { return change(method, held); });
         if (outcome == EditOutcome::Missing || outcome == EditOutcome::Refused)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) session is not active.",
                      "clearAllBlankValueWhenResetLamp", __LINE__);
-        if (outcome == EditOutcome::Refused || outcome == EditOutcome::NotStored)
+        if (outcome == EditOutcome::Refused || (outcome == EditOutcome::NotStored && held))
             skipped.push_back(id);
     };
     for (int type = 1; type <= 4; ++type)
         for (int slot = 1; slot <= 20; ++slot)
-            clear(std::to_string(type * 100 + slot), [](method::Method& method) {
-                return contexthelper_detail::clearBlankStep(method, true, false);
+            clear(std::to_string(type * 100 + slot), [](method::Method& method, bool& held) {
+                return contexthelper_detail::clearBlankStep(method, true, false, held);
             });
-    clear("501", [](method::Method& method) {
+    clear("501", [](method::Method& method, bool& held) {
         const bool kit = contexthelper_detail::clearCodedTestStep(method);
-        return contexthelper_detail::clearBlankStep(method, true, true) || kit;
+        held = held || kit;
+        return contexthelper_detail::clearBlankStep(method, true, true, held) || kit;
     });
     for (const std::string& id : skipped)
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d) blanks of method %s kept.",
@@ -209,11 +224,13 @@ bool ContextHelper::clearCodedTestBlankValues(const ResourceServiceProxyPtr& pro
     using contexthelper_detail::EditOutcome;
     if (!proxy)
         return false;
-    const EditOutcome outcome = contexthelper_detail::editMethod(proxy, "501", [](method::Method& method) {
-        const bool kit = contexthelper_detail::clearCodedTestStep(method);
-        return contexthelper_detail::clearBlankStep(method, false, true) || kit;
+    bool held = false;
+    const EditOutcome outcome = contexthelper_detail::editMethod(proxy, "501", [&held](method::Method& method) {
+        held = contexthelper_detail::clearCodedTestStep(method);
+        return contexthelper_detail::clearBlankStep(method, false, true, held) || held;
     });
-    return outcome == EditOutcome::Done || outcome == EditOutcome::Missing;
+    return outcome == EditOutcome::Done || outcome == EditOutcome::Missing ||
+           (outcome == EditOutcome::NotStored && !held);
 }
 
 bool ContextHelper::markOpticalUnitUpdateDue()

@@ -45,12 +45,6 @@ void recordHistory(const std::shared_ptr<resource::component::ResourceServicePro
     Hesk3Help::write_serviceHistory_operation_or_keep(resources, entry);
 }
 
-// The lamp's total usage as the history writes it: at most 2147483647.
-std::string usageText(std::uint64_t total)
-{
-    return std::to_string(std::min<std::uint64_t>(total, std::numeric_limits<std::int32_t>::max()));
-}
-
 bool digits(const std::string& text, std::size_t at, std::size_t n, int& value)
 {
     value = 0;
@@ -211,49 +205,27 @@ bool HeskServicePlugin::resetLampUsage(std::int32_t value)
                        __LINE__, value);
         return false;
     }
-    const auto proxy = resources();
     const std::int32_t type = g_InstrumentType;
-    bool ok = false;
-    std::string oldUsage;
-    {
-        CellLease cell(proxy.get(), "RES_MEASURECELL");
-        if (cell.isActive() && (type == kVis || type == kUv)) {
-            const auto lamp = cell.proxy();
-            device::component::MeasureCellProxy::SlampStatus status;
-            if (type == kVis ? lamp->getTLampStatus(status) : lamp->getXLampStatus(status))
-                oldUsage = usageText(status._totalUsage);
-            if (value == 0 && type == kVis)
-                lamp->resetTLampUsage(ok);
-            else if (value == 0)
-                lamp->resetXLampUsage(ok);
-            else if (type == kUv)
-                lamp->setXLampUsage(value, ok);
-            else if (value <= kMaxVisLampHours)
-                lamp->setTLampUsage(value, ok);
-            else
-                CORE_LOG_ERROR(HESK3, core::log::kLevelError,
-                               "HeskServicePlugin::%s(%d) set lampUsage %d for VIS exceeds max value.",
-                               __func__, __LINE__, value);
-        }
-    }
-    if (!ok) {
+    if (type == kVis && value > kMaxVisLampHours)
+        CORE_LOG_ERROR(HESK3, core::log::kLevelError,
+                       "HeskServicePlugin::%s(%d) set lampUsage %d for VIS exceeds max value.", __func__, __LINE__,
+                       value);
+    ContextHelper::LampChange change;
+    if ((type == kVis && value <= kMaxVisLampHours) || type == kUv)
+        change = ContextHelper::changeLampUsage(resources(), type == kVis ? 1 : 2, value == 0 ? -1 : value,
+                                                ContextHelper::LampUsage::Total);
+    if (change.outcome != ContextHelper::LampChange::Outcome::Done) {
         CORE_LOG_ERROR(HESK3, core::log::kLevelError, "HeskServicePlugin::%s(%d) set lampUsage error.",
                        __func__, __LINE__);
         return false;
     }
-    const std::vector<std::string> kept = ContextHelper::clearAllBlankValueWhenResetLamp(proxy);
-    InstrumentHistoryOperationRecord entry;
-    entry.m_old_lampUsage = oldUsage;
-    entry.m_new_lampUsage = std::to_string(value);
-    recordHistory(proxy, entry);
-    // The counter changed, but the old lamp's blanks stay where they were not
-    // cleared: the PC is told the change is not whole, and may write again.
-    if (!kept.empty()) {
+    // The counter changed and its entry is made: the write went through.
+    // The methods whose blanks stay are told apart, not as a failed write.
+    if (!change.kept.empty())
         CORE_LOG_ERROR(HESK3, core::log::kLevelError,
-                       "HeskServicePlugin::%s(%d) set lampUsage: the blanks of %zu method(s) kept.", __func__,
-                       __LINE__, kept.size());
-        return false;
-    }
+                       "HeskServicePlugin::%s(%d) set lampUsage done; the blanks of %zu method(s) kept: %s",
+                       __func__, __LINE__, change.kept.size(),
+                       ContextHelper::blanksKeptText(change.kept).toStdString().c_str());
     return true;
 }
 

@@ -61,6 +61,14 @@ bool write_serviceHistory_operation_or_keep(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
     const InstrumentHistoryOperationRecord& entry);
 
+// Keeps the entry for the next start without asking the history first: the
+// note of work whose entry is due once it is done, also when a kill ends it
+// half (a lamp change). True when kept.
+bool keep_serviceHistory_operation(const InstrumentHistoryOperationRecord& entry);
+
+// Lets the kept entry go unentered (the work did not take place).
+void forget_kept_serviceHistory_operation(const InstrumentHistoryOperationRecord& entry);
+
 // The start: enters the kept entries, oldest first, each once (also after a
 // stop between its entry and the end of its file), and lets each entered
 // one go; from the first the history refuses on they stay for the next
