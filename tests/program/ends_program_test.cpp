@@ -20,7 +20,9 @@
 // board, whose task the end waits for before its screen goes and whose
 // completion the next start makes (the blanks of the old optics cleared, the
 // update entered in the instrument history once), also after a SIGKILL in
-// that step's pause. Each ends
+// that step's pause, and with a PC's lamp write whose reset the cell has
+// taken, whose records the end waits for (the next start makes them after a
+// SIGKILL). Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -112,6 +114,7 @@ enum class Moment
     OpticalUnitFirstCommand, // an optical-unit update: its first command answered
     OpticalUnitPackage,      // the same: its first data package sent, the board programs it
     OpticalUnitLastStep,     // the same: its last step, the board booting the image taken whole
+    LampWrite,               // a PC's lamp write: the cell took its counter's reset, its answer awaited
 };
 
 bool isUpdateMoment(Moment moment)
@@ -184,6 +187,10 @@ constexpr char kOpticalUnitUpdateCut[] = "MF_SubboardFwUpdate: the update cut sh
 // The remote service's read of the PC line, cut by the shutdown.
 constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
 
+// The cell takes a lamp counter's reset without a word: the program awaits
+// its answer.
+constexpr char kCounterSilent[] = "silent-ack=TCLS,XCLS";
+
 const EndRow kRows[] = {
     {"start-under-way", Moment::StartUnderWay},
     {"start-slow-warm-up", Moment::StartSlowWarmUp, "", "", "StartupWarmUp: the engine's hold cut short"},
@@ -245,6 +252,10 @@ const EndRow kRows[] = {
     {"optical-unit-last-step", Moment::OpticalUnitLastStep, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-last-step-killed", Moment::OpticalUnitLastStep, "", "", nullptr, false, nullptr, nullptr,
      nullptr, {}, true},
+    // A lamp change the cell has taken: the end waits for its records, or
+    // the next start makes them.
+    {"lamp-write-awaiting-its-answer", Moment::LampWrite, "", "", nullptr, false, kCounterSilent},
+    {"lamp-write-killed", Moment::LampWrite, "", "", nullptr, false, kCounterSilent, nullptr, nullptr, {}, true},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -917,6 +928,62 @@ void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
     EXPECT_EQ(upgradeEntries(roots), entries + 1);
 }
 
+// The cell took a lamp counter's reset (its trace of accepted commands).
+bool counterResetTaken(const testsupport::HostRoots& roots)
+{
+    const std::string trace = testsupport::readFile(roots.devRoot() + "ttyCell.log");
+    return trace.find("TCLS") != npos || trace.find("XCLS") != npos;
+}
+
+// In service mode, the PC writes the lamp usage 0 without waiting for the
+// answer: true once the cell took the reset.
+bool lampWriteTaken(RemoteServiceRun& run, const EndRow& row)
+{
+    if (!run.homeUp() || !inServiceMode(run) || !toldBefore(run, row))
+        return false;
+    qdhesk3::MRequest request;
+    qdhesk3::MSetPropertyRequest* set = request.mutable_setpropertyrequest();
+    set->set_session(run.pc().proof());
+    set->set_path("Setup.Device.LampUsage");
+    set->mutable_property()->set_value_int32(0);
+    send(run.pc(), request, 7003);
+    return run.gui().readUntil([&] { return counterResetTaken(run.roots()); });
+}
+
+// The lamp change's entries in the history: a reset from the counter the
+// cell had.
+std::size_t lampResetEntries(const testsupport::HostRoots& roots)
+{
+    const auto entries = programtest::storedHistory(roots);
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
+        return !e.m_old_lampUsage.empty() && e.m_old_lampUsage != "0" && e.m_new_lampUsage == "0";
+    }));
+}
+
+// What a lamp row leaves, the cell having taken the reset: the old lamp's
+// blanks cleared and the change in the history once, at the end itself or,
+// after a kill, once the next start has made them; no note of a change due.
+void expectTheLampChangeWhole(RemoteServiceRun& run, bool killed)
+{
+    stopTheDevices(run);
+    const testsupport::HostRoots& roots = run.roots();
+    const std::string due = roots.dataRoot() + "lamp_change_due";
+    if (killed) {
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(due))) << "the kill left no note of the change";
+        GuiRun next(roots);
+        ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
+        EXPECT_NE(next.output().find("a lamp change the end left half: its blanks cleared now"), npos)
+            << next.output();
+        const int code = next.terminate();
+        EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+    } else {
+        EXPECT_NE(run.gui().output().find("ContextHelper::changeLampUsage"), npos);
+        EXPECT_NE(run.gui().output().find("changed, "), npos) << run.gui().output();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(due)));
+    EXPECT_EQ(lampResetEntries(roots), 1u) << "the change is not in the history once";
+}
+
 // Brings the run to the row's moment; false when it could not. Paper: what
 // the kit rows' printer prints.
 bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper, const UpdateRig* rig)
@@ -1000,6 +1067,8 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
     case Moment::OpticalUnitLastStep:
         // The board's first answer to the boot of its new image.
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("gtma_readedBytes", 180000);
+    case Moment::LampWrite:
+        return lampWriteTaken(run, row);
     }
     return false;
 }
@@ -1247,6 +1316,8 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             EXPECT_EQ(code, -1) << gui.output();
             if (update)
                 expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
+            else if (row.moment == Moment::LampWrite)
+                expectTheLampChangeWhole(run, true);
             else
                 expectTheUpdateCompletedAtTheNextStart(run);
             continue;
@@ -1333,6 +1404,8 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             expectTheUpdateCompletedAtTheNextStart(run);
         } else if (isOpticalUnitMoment(row.moment))
             expectTheUpdateOfferedAgain(run, endAt);
+        if (row.moment == Moment::LampWrite)
+            expectTheLampChangeWhole(run, false);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
 }

@@ -69,15 +69,10 @@ ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServicePr
             entry.m_old_lampUsage =
                 usageText(oldUsage == LampUsage::Last ? status._lastUsage : status._totalUsage);
         lampChangeSteps("read");
-        if (core::shutdown_latch::raised()) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "ContextHelper::%s(%d) lamp %d: not begun, the end began before its command",
-                     "changeLampUsage", __LINE__, int(lamp));
-            return change;
-        }
         unchanged = read && entry.m_old_lampUsage == entry.m_new_lampUsage;
         // Noted before the command: a kill after it leaves the rest to the
-        // next start.
+        // next start. The cell holds the command back once the end has
+        // begun (the one place that decides it), and the note goes again.
         const bool noted = core::io::write_time_mark(core::platform::dataPath(kLampChangeDue), std::time(nullptr)) &&
                            (unchanged || Hesk3Help::keep_serviceHistory_operation(entry));
         if (!noted) {
