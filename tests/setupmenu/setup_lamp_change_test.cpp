@@ -4,7 +4,8 @@
 // are). After what the next start does of it (SystemInfo's completion of a
 // due change, then the kept history entries) the cell's counter reset, the
 // old lamp's blank cleared and the change's history entry are there
-// together, or none of them is.
+// together, or none of them is; the end, once begun, waits for a change
+// under way and finds it whole.
 
 #include "setupmenu/setupmenu_rig.h"
 
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -125,6 +127,7 @@ TEST_P(LampChangeEnds, IsWholeOrNotBegunAfterTheNextStart)
     ASSERT_EQ(lastUsage(), 12);
 
     std::thread raiser;
+    std::promise<void> raised;
     ContextHelper::lampChangeSteps.set([&](const std::string& step) {
         if (step != row.step)
             return;
@@ -132,16 +135,27 @@ TEST_P(LampChangeEnds, IsWholeOrNotBegunAfterTheNextStart)
             throw Killed{};
         if (!row.onTheCommand) {
             core::shutdown_latch::raise("test: the end at a lamp change's step");
+            raised.set_value();
             return;
         }
-        raiser = std::thread([this] {
+        raiser = std::thread([this, &raised] {
             if (testsupport::eventually([this] { return resetTaken(); }))
                 core::shutdown_latch::raise("test: the end with the counter's command taken");
+            raised.set_value();
         });
     });
     auto work = std::async(std::launch::async, [this] {
         return ContextHelper::changeLampUsage(serviceProxy, 1, -1, ContextHelper::LampUsage::Last);
     });
+    // The end, once begun, waits for the change as the program's end does:
+    // then it is over, its records made.
+    if (!row.killed) {
+        ASSERT_EQ(raised.get_future().wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)),
+                  std::future_status::ready);
+        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(testsupport::kEventWaitMs, "test::holdsWait"));
+        EXPECT_FALSE(ContextHelper::lampChangeDue()) << "the end did not wait for the change";
+        EXPECT_EQ(lampEntries(), row.changed ? 1u : 0u);
+    }
     Change change;
     bool killed = false;
     try {
