@@ -351,8 +351,8 @@ public:
     };
     // Lamp 1 is the VIS edition's T lamp, 2 the UV edition's X lamp; a
     // negative value resets the counter, any other is written as its total.
-    static LampChange changeLampUsage(const ResourceServiceProxyPtr& proxy, std::uint8_t lamp, std::int64_t value,
-                                      LampUsage oldUsage);
+    static LampChange changeLampUsage(const ResourceServiceProxyPtr& proxy, std::uint8_t lamp,
+                                      std::int64_t value, LampUsage oldUsage);
     static bool lampChangeDue();
     // A start's completion of a lamp change a kill left: the stored blanks
     // cleared and the note gone (its kept entry is entered with the others,

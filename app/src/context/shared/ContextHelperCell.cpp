@@ -225,10 +225,11 @@ bool ContextHelper::clearCodedTestBlankValues(const ResourceServiceProxyPtr& pro
     if (!proxy)
         return false;
     bool held = false;
-    const EditOutcome outcome = contexthelper_detail::editMethod(proxy, "501", [&held](method::Method& method) {
-        held = contexthelper_detail::clearCodedTestStep(method);
-        return contexthelper_detail::clearBlankStep(method, false, true, held) || held;
-    });
+    const EditOutcome outcome =
+        contexthelper_detail::editMethod(proxy, "501", [&held](method::Method& method) {
+            held = contexthelper_detail::clearCodedTestStep(method);
+            return contexthelper_detail::clearBlankStep(method, false, true, held) || held;
+        });
     return outcome == EditOutcome::Done || outcome == EditOutcome::Missing ||
            (outcome == EditOutcome::NotStored && !held);
 }

@@ -42,8 +42,9 @@ void dropDueNote()
 
 core::step_hook ContextHelper::lampChangeSteps;
 
-ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServiceProxyPtr& proxy, std::uint8_t lamp,
-                                                         std::int64_t value, LampUsage oldUsage)
+ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServiceProxyPtr& proxy,
+                                                         std::uint8_t lamp, std::int64_t value,
+                                                         LampUsage oldUsage)
 {
     using namespace lampchange_detail;
     LampChange change;
@@ -64,7 +65,8 @@ ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServicePr
             return change;
         lampChangeSteps("leased");
         device::component::IOpticalUnit::SlampStatus status;
-        const bool read = lamp == 1 ? cell.proxy()->getTLampStatus(status) : cell.proxy()->getXLampStatus(status);
+        const bool read =
+            lamp == 1 ? cell.proxy()->getTLampStatus(status) : cell.proxy()->getXLampStatus(status);
         if (read)
             entry.m_old_lampUsage =
                 usageText(oldUsage == LampUsage::Last ? status._lastUsage : status._totalUsage);
@@ -73,8 +75,9 @@ ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServicePr
         // Noted before the command: a kill after it leaves the rest to the
         // next start. The cell holds the command back once the end has
         // begun (the one place that decides it), and the note goes again.
-        const bool noted = core::io::write_time_mark(core::platform::dataPath(kLampChangeDue), std::time(nullptr)) &&
-                           (unchanged || Hesk3Help::keep_serviceHistory_operation(entry));
+        const bool noted =
+            core::io::write_time_mark(core::platform::dataPath(kLampChangeDue), std::time(nullptr)) &&
+            (unchanged || Hesk3Help::keep_serviceHistory_operation(entry));
         if (!noted) {
             dropDueNote();
             CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
@@ -99,9 +102,10 @@ ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServicePr
         }
         change.answered = answer == Answer::Done;
         if (!change.answered)
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                           "ContextHelper::%s(%d) lamp %d: the cell did not answer; the change is taken as done",
-                           "changeLampUsage", __LINE__, int(lamp));
+            CORE_LOG_ERROR(
+                ALWAYS, core::log::kLevelError,
+                "ContextHelper::%s(%d) lamp %d: the cell did not answer; the change is taken as done",
+                "changeLampUsage", __LINE__, int(lamp));
     }
     change.outcome = LampChange::Outcome::Done;
     // Either lamp: the stored blanks were measured with the old one.
@@ -113,8 +117,9 @@ ContextHelper::LampChange ContextHelper::changeLampUsage(const ResourceServicePr
     change.entered = !unchanged;
     lampChangeSteps("entered");
     dropDueNote();
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) lamp %d: changed, %zu method(s) kept blanks",
-             "changeLampUsage", __LINE__, int(lamp), change.kept.size());
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "ContextHelper::%s(%d) lamp %d: changed, %zu method(s) kept blanks", "changeLampUsage", __LINE__,
+             int(lamp), change.kept.size());
     return change;
 }
 

@@ -208,8 +208,8 @@ bool HeskServicePlugin::resetLampUsage(std::int32_t value)
     const std::int32_t type = g_InstrumentType;
     if (type == kVis && value > kMaxVisLampHours)
         CORE_LOG_ERROR(HESK3, core::log::kLevelError,
-                       "HeskServicePlugin::%s(%d) set lampUsage %d for VIS exceeds max value.", __func__, __LINE__,
-                       value);
+                       "HeskServicePlugin::%s(%d) set lampUsage %d for VIS exceeds max value.", __func__,
+                       __LINE__, value);
     ContextHelper::LampChange change;
     if ((type == kVis && value <= kMaxVisLampHours) || type == kUv)
         change = ContextHelper::changeLampUsage(resources(), type == kVis ? 1 : 2, value == 0 ? -1 : value,

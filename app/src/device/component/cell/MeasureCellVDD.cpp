@@ -977,8 +977,8 @@ void MeasureCellVDD::resetLampUsage(const uint8_t& lamp, bool& ok)
 }
 void MeasureCellVDD::writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer)
 {
-    CELLVDD_PASS("writeLampCounter", answer = LampCounterAnswer::NotSent; return,
-                 answer = m_adapter->writeLampCounter(lamp, value);)
+    CELLVDD_PASS("writeLampCounter", answer = LampCounterAnswer::NotSent;
+                 return, answer = m_adapter->writeLampCounter(lamp, value);)
 }
 void MeasureCellVDD::writeTLampUsage(const int32_t& usage, bool& ok)
 {

@@ -770,8 +770,8 @@ IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::writeLampCounter(uint8_t 
     LineGuard line(*this);
     const bool reset = value < 0;
     const uint32_t id = reset ? (lamp == 1 ? kTCLS : kXCLS) : (lamp == 1 ? kWTUA : kWXUA);
-    const bool sent =
-        reset ? sendSimpleCommand(id) : sendWithParams(id, {adapterdetail::fmtD(static_cast<int32_t>(value))});
+    const bool sent = reset ? sendSimpleCommand(id)
+                            : sendWithParams(id, {adapterdetail::fmtD(static_cast<int32_t>(value))});
     if (!sent)
         return LampCounterAnswer::NotSent;
     // Written: the cell may take it whatever comes, so its answer is read
@@ -788,7 +788,8 @@ IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::writeLampCounter(uint8_t 
     if (receiveReply(buffer) != MeasureCellProtocol::eReplyComplete)
         return LampCounterAnswer::Unanswered;
     const char* code = MeasureCellProtocol::commandCode(id);
-    const bool taken = std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
+    const bool taken =
+        std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
     return taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
 }
 
