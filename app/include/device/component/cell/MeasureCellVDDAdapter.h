@@ -353,6 +353,8 @@ private:
     bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);
     uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
     bool ackAfterWait(int waitMs);
+    // A lamp counter's command and its answer (writeLampCounter).
+    LampCounterAnswer lampCounterExchange(uint32_t id, std::vector<std::string> params);
     bool readIntegerReply(int64_t& value);
     // One wavelength's reply; false when none of its own came.
     bool readSysBaselineAt(SwaveValue& value, uint32_t wavelength);

@@ -757,21 +757,26 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    return writeLampCounter(1, value) == LampCounterAnswer::Done;
+    return lampCounterExchange(kWTUA, {adapterdetail::fmtD(value)}) == LampCounterAnswer::Done;
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
-    return writeLampCounter(2, value) == LampCounterAnswer::Done;
+    return lampCounterExchange(kWXUA, {adapterdetail::fmtD(value)}) == LampCounterAnswer::Done;
 }
 
 IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
 {
+    if (value < 0)
+        return lampCounterExchange(lamp == 1 ? kTCLS : kXCLS, {});
+    return lampCounterExchange(lamp == 1 ? kWTUA : kWXUA, {adapterdetail::fmtD(static_cast<int32_t>(value))});
+}
+
+IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::lampCounterExchange(uint32_t id,
+                                                                           std::vector<std::string> params)
+{
     LineGuard line(*this);
-    const bool reset = value < 0;
-    const uint32_t id = reset ? (lamp == 1 ? kTCLS : kXCLS) : (lamp == 1 ? kWTUA : kWXUA);
-    const bool sent = reset ? sendSimpleCommand(id)
-                            : sendWithParams(id, {adapterdetail::fmtD(static_cast<int32_t>(value))});
+    const bool sent = params.empty() ? sendSimpleCommand(id) : sendWithParams(id, std::move(params));
     if (!sent)
         return LampCounterAnswer::NotSent;
     // Written: the cell may take it whatever comes, so its answer is read
