@@ -1,14 +1,19 @@
 // Reply frames of the measuring cell as the line delivers them, and the
 // field parsers of the cell adapter over every payload that parses. A frame
 // that parses must rebuild to the same bytes; every parse step consumes
-// bytes or asks for more; the list parsers end within one field per comma.
+// bytes or asks for more; the list parsers end within one field per comma;
+// the readers' whole-answer lists hand on only finite numbers, or nothing;
+// a saved blank text hands the cell only finite numbers.
 
 #include "support/fuzz_support.h"
 
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
+#include "methods/steps/BlankDataText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -28,6 +33,58 @@ template <typename Record, typename Parse> void parseList(const std::string& tex
         more = parse(rest, record);
         FUZZ_CHECK(++records <= limit);
     }
+}
+
+// A value handed on: a finite number (or, for a measured value, two joined by '/').
+bool finite(const std::string& text, bool pair = false)
+{
+    const std::string::size_type bar = pair ? text.find('/') : std::string::npos;
+    if (bar != std::string::npos)
+        return finite(text.substr(0, bar)) && finite(text.substr(bar + 1));
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+// The readers' lists: whole, every value finite, or refused with nothing.
+void readLists(const std::string& inner)
+{
+    using Adapter = MeasureCellVDDAdapter;
+    std::vector<Adapter::SwaveValue> values{{1, "left"}};
+    if (Adapter::parseValueList(inner, values)) {
+        for (const auto& value : values)
+            FUZZ_CHECK(finite(value._value, true));
+    } else {
+        FUZZ_CHECK(values.empty());
+    }
+    values = {{1, "left"}};
+    if (Adapter::parseRawValueList(inner, values)) {
+        for (const auto& value : values)
+            FUZZ_CHECK(finite(value._value, true));
+    } else {
+        FUZZ_CHECK(values.empty());
+    }
+    std::vector<Adapter::SwaveEnergy> energies{{1, "left", "left"}};
+    if (Adapter::parseEnergyList(inner, energies)) {
+        for (const auto& energy : energies)
+            FUZZ_CHECK(finite(energy._sampleEnergy) && finite(energy._referEnergy));
+    } else {
+        FUZZ_CHECK(energies.empty());
+    }
+    for (const bool oneValue : {false, true}) {
+        std::vector<Adapter::SwaveBlank> blanks{{1, "left", "left"}};
+        if (Adapter::parseBlankList(inner, blanks, oneValue)) {
+            for (const auto& blank : blanks)
+                FUZZ_CHECK((oneValue || finite(blank._sampleBlank)) && finite(blank._referBlank));
+        } else {
+            FUZZ_CHECK(blanks.empty());
+        }
+    }
+    // The same text as a saved blank ("nm,value,gain;" entries).
+    for (const auto& blank : method::blankdatatext::toBlanks(inner))
+        FUZZ_CHECK(finite(blank._referBlank) && (blank._sampleBlank.empty() || finite(blank._sampleBlank)));
 }
 
 void parseFields(MeasureCellVDDAdapter& adapter, const std::string& payload)
@@ -50,6 +107,7 @@ void parseFields(MeasureCellVDDAdapter& adapter, const std::string& payload)
     parseList<SwaveBlank>(inner, [](std::string& rest, SwaveBlank& blank) {
         return MeasureCellVDDAdapter::parseBlankRecord(rest, blank, true);
     });
+    readLists(inner);
     MeasureCellVDDAdapter::SdeviceInfo info;
     adapter.parseDeviceInfo(inner, info);
 }

@@ -91,6 +91,10 @@ struct RunFutures
     // an error, which only says that the values are over.
     errorhandling::ErrInfo valuesError;
 
+    // A batch held a value that is no number: the operation's values are
+    // refused whole (valuesError says so), and its end with them.
+    bool valuesRefused = false;
+
     // The batch's error only says that the operation has ended (its end tells how).
     bool valuesOver() const { return valuesError.getGroup() == errorhandling::errMeasureCellWrongState; }
     // Watches a new operation's end and values.
@@ -118,6 +122,11 @@ struct RunFutures
             valuesError = batch._err;
             return false;
         }
+        if (!allMeasured(batch._values)) {
+            valuesRefused = true;
+            valuesError = refusedValueError();
+            return false;
+        }
         for (const auto& value : batch._values)
             take(value);
         if (batch._last)
@@ -142,8 +151,14 @@ struct RunFutures
         }
         wait.unwatch(values);
         wait.unwatch(run);
+        if (valuesRefused && end.isOK())
+            end = valuesError;
         return end;
     }
+    // Every value of a batch a number as the cell measures one.
+    static bool allMeasured(const std::vector<device::component::MeasureCellProxy::SwaveValue>& values);
+    // The error of a refused batch: the cell's answer was broken.
+    static errorhandling::ErrInfo refusedValueError();
 };
 
 // What a measuring step's execute hook waits on: the step's wait, the run's

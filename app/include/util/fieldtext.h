@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace util {
 
@@ -17,5 +18,18 @@ std::string cutFirstField(std::string& text);
 int64_t leadingInteger(const std::string& text, int64_t min, int64_t max);
 // Unsigned form: a leading '-' gives 0.
 uint64_t leadingUnsigned(const std::string& text, uint64_t max);
+
+// Whether `text` is a number as the cell and the store write one: an optional
+// sign and digits with at most one decimal point, at most 40 characters, so
+// always finite. No blanks, exponent, "nan" or "inf".
+bool isFiniteNumber(std::string_view text);
+// The same without a decimal point.
+bool isWholeNumber(std::string_view text);
+// Every field of a comma-separated list is a finite number (at least one).
+bool isNumberList(std::string_view text);
+bool isWholeNumberList(std::string_view text);
+// A measured value of the cell: a number, or absorbance and transmission as
+// two numbers joined by '/'.
+bool isMeasuredValue(std::string_view text);
 
 } // namespace util

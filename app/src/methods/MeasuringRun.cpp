@@ -16,6 +16,7 @@
 #include "methods/steps/BlankDataText.h"
 #include "methods/steps/StepCell.h"
 #include "methods/steps/TextList.h"
+#include "util/fieldtext.h"
 
 #include <algorithm>
 
@@ -39,10 +40,23 @@ constexpr std::uint16_t kSubNoPlan = 561;
 
 } // namespace measuringrun_detail
 
+bool RunFutures::allMeasured(const std::vector<device::component::MeasureCellProxy::SwaveValue>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](const auto& v) { return util::isMeasuredValue(v._value); });
+}
+
+errorhandling::ErrInfo RunFutures::refusedValueError()
+{
+    errorhandling::ErrInfo err;
+    err.SetErrInfo(errorhandling::errCellInvalidCommand, 94);
+    return err;
+}
+
 void RunFutures::start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
                        core::future<device::component::MeasureCellProxy::SresultObtained> first)
 {
     valuesError.clear();
+    valuesRefused = false;
     rearm(wait, run, std::move(end));
     rearm(wait, values, std::move(first));
     valuesDue = true;
@@ -372,30 +386,6 @@ void writeMeasured(job::JobExecutionContext& ctx, int unit, bool cellFailed, con
         CORE_LOG(ALWAYS, core::log::kLevelAny, "addVectorResult %s critial error\n", written.key);
 }
 
-namespace measuringrun_detail {
-
-// An optional sign and digits with at most one point, short enough for any
-// double: read alike by the number check and the decimal reader.
-bool isPlainDecimal(const char* begin, const char* end)
-{
-    if (begin != end && (*begin == '+' || *begin == '-'))
-        ++begin;
-    if (begin == end || end - begin > 40)
-        return false;
-    bool point = false, digit = false;
-    for (const char* c = begin; c != end; ++c) {
-        if (*c >= '0' && *c <= '9')
-            digit = true;
-        else if (*c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
-} // namespace measuringrun_detail
-
 decfloat valueOf(const std::string& text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -404,7 +394,7 @@ decfloat valueOf(const std::string& text)
         ++first;
     while (end > first && blank(text[end - 1]))
         --end;
-    if (measuringrun_detail::isPlainDecimal(text.data() + first, text.data() + end))
+    if (util::isFiniteNumber(std::string_view(text).substr(first, end - first)))
         // Without blanks behind, the text ends where the string does.
         return end == text.size() ? decfloat(text.c_str() + first)
                                   : decfloat::fromChars(text.data() + first, end - first);

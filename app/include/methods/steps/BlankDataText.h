@@ -48,7 +48,8 @@ std::string nanometres(std::uint32_t tenths);
 // are left out, no value gives the empty text.
 std::string fromBlanks(const std::vector<Blank>& blanks);
 // The blank values of a saved text for the cell; entries without a usable
-// wavelength or a value are skipped.
+// wavelength or a value are skipped. A text with a value or gain that is no
+// number holds no blank at all (none is sent to the cell; a new one is measured).
 std::vector<Blank> toBlanks(const std::string& text);
 
 } // namespace blankdatatext

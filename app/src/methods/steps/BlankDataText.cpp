@@ -2,6 +2,7 @@
 
 #include "methods/steps/TextList.h"
 #include "util/TextConversions.h"
+#include "util/fieldtext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -79,6 +80,8 @@ std::vector<Blank> toBlanks(const std::string& text)
 {
     std::vector<Blank> blanks;
     for (const Entry& entry : parse(text)) {
+        if (!util::isFiniteNumber(entry.value) || (!entry.gain.empty() && !util::isFiniteNumber(entry.gain)))
+            return {};
         if (const std::optional<std::uint32_t> tenths = entry.wavelengthTenths())
             blanks.push_back({*tenths, entry.gain, entry.value});
     }

@@ -225,6 +225,13 @@ public:
     static bool parseRawValue(std::string& rest, SwaveValue& value);
     static bool parseEnergyRecord(std::string& rest, SwaveEnergy& energy);
     static bool parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue);
+    // The records of a whole answer's text, parsed as the readers parse them:
+    // false, and `records` left empty, when a value of one is no number (the
+    // whole answer is refused). The dark current's packages each hold a list.
+    static bool parseValueList(std::string text, std::vector<SwaveValue>& records);
+    static bool parseRawValueList(std::string text, std::vector<SwaveValue>& records);
+    static bool parseEnergyList(std::string text, std::vector<SwaveEnergy>& records);
+    static bool parseBlankList(std::string text, std::vector<SwaveBlank>& records, bool oneValue);
 
     // Commands with parameters.
     uint32_t photometric(const uint8_t& value, const std::vector<uint32_t>& wavelengths,
@@ -383,6 +390,9 @@ private:
     // Line gate held by the caller.
     bool lineOwnedByOther() const;
     bool endOfStream();
+    // A streamed answer with a value that is no number: refused whole with
+    // the read's error (group 10, `sub`), like a broken answer.
+    bool refuseAnswer(errorhandling::ErrInfo& err, uint16_t sub);
     static bool isStreamCommand(uint32_t commandId);
     void logCut(const char* exchange) const;
 

@@ -100,6 +100,16 @@ bool MeasureCellVDDAdapter::endOfStream()
     return false;
 }
 
+bool MeasureCellVDDAdapter::refuseAnswer(errorhandling::ErrInfo& err, uint16_t sub)
+{
+    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter: a value of the answer is no number: refused");
+    err.SetErrInfo(errorhandling::errCellInvalidCommand, sub);
+    // Nothing more of it is awaited, as of an answer the protocol refused.
+    if (m_protocol)
+        m_protocol->clearReplyPending();
+    return endOfStream();
+}
+
 // ---------------------------------------------------------------------------
 // Byte device
 
@@ -482,14 +492,10 @@ bool MeasureCellVDDAdapter::readTextReplyOrSilence(std::string& text, bool& noRe
 bool MeasureCellVDDAdapter::readValueList(std::vector<SwaveValue>& values)
 {
     std::string text;
-    if (!readTextReply(text))
+    std::vector<SwaveValue> records;
+    if (!readTextReply(text) || !parseValueList(text, records))
         return false;
-    bool more = true;
-    while (more) {
-        SwaveValue value;
-        more = parseValuePair(text, value);
-        values.push_back(value);
-    }
+    values.insert(values.end(), records.begin(), records.end());
     return true;
 }
 
@@ -511,12 +517,8 @@ bool MeasureCellVDDAdapter::readEnergyList(errorhandling::ErrInfo& err, std::vec
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
         return endOfStream();
-    bool more = true;
-    while (more) {
-        SwaveEnergy energy;
-        more = parseEnergyRecord(text, energy);
-        values.push_back(energy);
-    }
+    if (!parseEnergyList(text, values))
+        return refuseAnswer(err, 98);
     return true;
 }
 
@@ -539,12 +541,8 @@ bool MeasureCellVDDAdapter::readBlankList(errorhandling::ErrInfo& err, std::vect
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
         return endOfStream();
-    bool more = true;
-    while (more) {
-        SwaveBlank blank;
-        more = parseBlankRecord(text, blank, oneValue);
-        values.push_back(blank);
-    }
+    if (!parseBlankList(text, values, oneValue))
+        return refuseAnswer(err, 96);
     return true;
 }
 
@@ -624,6 +622,57 @@ bool MeasureCellVDDAdapter::parseBlankRecord(std::string& rest, SwaveBlank& blan
         blank._sampleBlank = util::cutFirstField(rest);
     blank._referBlank = util::cutFirstField(rest);
     return rest.find(',') != std::string::npos;
+}
+
+namespace adapterdetail {
+
+// Every record of the text, or none when one fails `measured`.
+template <typename Record, typename Parse, typename Measured>
+bool parseWhole(std::string& text, std::vector<Record>& records, Parse parse, Measured measured)
+{
+    std::vector<Record> parsed;
+    bool more = true;
+    while (more) {
+        Record record;
+        more = parse(text, record);
+        if (!measured(record)) {
+            records.clear();
+            return false;
+        }
+        parsed.push_back(std::move(record));
+    }
+    records = std::move(parsed);
+    return true;
+}
+
+} // namespace adapterdetail
+
+bool MeasureCellVDDAdapter::parseValueList(std::string text, std::vector<SwaveValue>& records)
+{
+    return adapterdetail::parseWhole(text, records, parseValuePair,
+                                     [](const SwaveValue& v) { return util::isMeasuredValue(v._value); });
+}
+
+bool MeasureCellVDDAdapter::parseRawValueList(std::string text, std::vector<SwaveValue>& records)
+{
+    return adapterdetail::parseWhole(text, records, parseRawValue,
+                                     [](const SwaveValue& v) { return util::isMeasuredValue(v._value); });
+}
+
+bool MeasureCellVDDAdapter::parseEnergyList(std::string text, std::vector<SwaveEnergy>& records)
+{
+    return adapterdetail::parseWhole(text, records, parseEnergyRecord, [](const SwaveEnergy& e) {
+        return util::isFiniteNumber(e._sampleEnergy) && util::isFiniteNumber(e._referEnergy);
+    });
+}
+
+bool MeasureCellVDDAdapter::parseBlankList(std::string text, std::vector<SwaveBlank>& records, bool oneValue)
+{
+    return adapterdetail::parseWhole(
+        text, records, [oneValue](std::string& rest, SwaveBlank& b) { return parseBlankRecord(rest, b, oneValue); },
+        [oneValue](const SwaveBlank& b) {
+            return (oneValue || util::isFiniteNumber(b._sampleBlank)) && util::isFiniteNumber(b._referBlank);
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -919,7 +968,7 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
     if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS) || !pause(200))
         return false;
     std::string text;
-    if (!readTextReply(text) || text.empty())
+    if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text))
         return false;
     status._onoffStatus = static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), 0, 255));
     status._totalUsage = util::leadingUnsigned(util::cutFirstField(text), UINT64_MAX);
@@ -930,7 +979,7 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
 bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value)
 {
     std::string text;
-    if (!pause(200) || !readTextReply(text))
+    if (!pause(200) || !readTextReply(text) || !util::isWholeNumber(text))
         return false;
     value = util::leadingInteger(text, INT32_MIN, INT32_MAX);
     return true;
@@ -1005,7 +1054,7 @@ bool MeasureCellVDDAdapter::getDarkCurrent(std::string& text)
         return false;
     for (int i = 0; i < 3 && pause(200); ++i) {
         if (readTextReply(text))
-            return true;
+            return util::isNumberList(text);
     }
     return false;
 }
@@ -1017,7 +1066,7 @@ bool MeasureCellVDDAdapter::getEnergy(std::string& text)
         return false;
     for (int i = 1; i <= 5 && pause(200); ++i) {
         if (readTextReply(text))
-            return true;
+            return util::isNumberList(text);
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::getEnergy fail, i=%d\n", i);
     }
     return false;
@@ -1150,6 +1199,9 @@ bool MeasureCellVDDAdapter::readSysBaselineAt(SwaveValue& value, uint32_t wavele
         // another wavelength is passed over.
         SwaveValue pair;
         if (!parseValuePair(text, pair) && pair._wavelength == wavelength) {
+            // A value that is no number refuses the series.
+            if (!util::isFiniteNumber(pair._value))
+                return false;
             value = pair;
             return true;
         }
@@ -1218,17 +1270,15 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
     // The dark current's packages are taken by their frame number (in the
     // value's wavelength), however the reads grouped them; the baseline's
     // are value pairs.
+    // False when a value is no number: the whole answer is refused.
     auto parse = [&]() {
+        std::vector<SwaveValue> read;
         if (m_currentCommand == kCSBL) {
             std::string text;
             for (const auto& package : packages)
                 text += (text.empty() ? "" : ",") + package.text;
-            bool more = true;
-            while (more) {
-                SwaveValue value;
-                more = parseValuePair(text, value);
-                values.push_back(value);
-            }
+            if (!parseValueList(text, read))
+                return false;
         } else if (m_currentCommand == kCDKC) {
             for (const auto& package : packages) {
                 if (package.text == "<1>" || package.text == "<-1>")
@@ -1236,9 +1286,13 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
                 SwaveValue value;
                 value._wavelength = package.number;
                 value._value = device::cellframe::innerText(package.text);
-                values.push_back(value);
+                if (!util::isNumberList(value._value))
+                    return false;
+                read.push_back(value);
             }
         }
+        values.insert(values.end(), read.begin(), read.end());
+        return true;
     };
     // Nothing new while the answer is still running in (part of it may
     // already have been delivered; that is no end): polled again, and
@@ -1262,8 +1316,13 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
         failed = failed || package.text.find("<-1>") != std::string::npos;
     }
     if (!done && !failed) {
-        parse();
+        if (!parse())
+            return refuseAnswer(err, 91);
         return true;
+    }
+    if (!parse()) {
+        succeeded = false;
+        return refuseAnswer(err, 92);
     }
     succeeded = !failed;
     rc = receive();
@@ -1278,7 +1337,10 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
     }
     if (rc == MeasureCellProtocol::eReplyAlreadyDelivered)
         return endOfStream();
-    parse();
+    if (!parse()) {
+        succeeded = false;
+        return refuseAnswer(err, 92);
+    }
     return true;
 }
 
@@ -1302,12 +1364,8 @@ bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std:
         CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningRawValue nEndCode = %d", rc);
         return endOfStream();
     }
-    bool more = true;
-    while (more) {
-        SwaveValue value;
-        more = parseRawValue(text, value);
-        values.push_back(value);
-    }
+    if (!parseRawValueList(text, values))
+        return refuseAnswer(err, 94);
     return true;
 }
 
