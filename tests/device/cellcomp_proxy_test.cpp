@@ -985,9 +985,10 @@ TEST(CellComponent, AMeasurementThatLostItsFirstPackageIsRefusedAtOnce)
 
 // Every streamed answer, faulted again and again in one run: a first
 // package lost (or held back behind the next command) is refused at once
-// each time, as the first time, never waited out until the watchdog; a
-// package that comes twice is taken once. After each, the cuvette read
-// finds no answer pending (it does not wait) and is answered.
+// each time, as the first time, never waited out until the watchdog; so is
+// one whose first package holds a value that is no number (nothing of it
+// handed on); a package that comes twice is taken once. After each, the
+// cuvette read finds no answer pending (it does not wait) and is answered.
 TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
 {
     struct Outcome
@@ -1061,8 +1062,8 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
         const char* fault; // of the stream's code, at its first package
         bool refused;
     };
-    const std::vector<Run> runs = {{"lose", true},  {"lose", true},    {"late", true},
-                                   {"lose", true},  {"repeat", false}, {"", false}};
+    const std::vector<Run> runs = {{"lose", true},  {"lose", true},   {"late", true},    {"lose", true},
+                                   {"spoil", true}, {"spoil", true},  {"repeat", false}, {"", false}};
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
     core::future<errorhandling::ErrInfo> watchdog;

@@ -1,7 +1,7 @@
 // Every reader of a cell answer made of many parts, against the simulated
 // cell on its pseudo-terminal with one part lost, late or repeated on the
-// line: the series is taken whole, or refused with nothing short or shifted
-// stored. The rows (what goes astray) are the same for every reader (the
+// line, or with a value that is no number: the series is taken whole, or
+// refused with nothing short, shifted or other than a number stored. The rows (what goes astray) are the same for every reader (the
 // streamed answers' readers have rows of their own besides); each reader
 // runs as the instrument runs it (the adapter, the production command over
 // the PC link, the diagnosis, the report and the adjustment steps in a job).
@@ -52,6 +52,8 @@ enum class Astray
     // The cell leaves the second package out of its answer, counting and
     // numbering the others without it.
     SecondLeftOut,
+    // The middle reply or package comes with its last value no number ("x").
+    Spoiled,
 };
 
 struct SeriesRow
@@ -64,7 +66,7 @@ const SeriesRow kSeriesRows[] = {
     {"NothingLost", Astray::Nothing},        {"FirstLost", Astray::FirstLost},
     {"MiddleLost", Astray::MiddleLost},      {"LastLost", Astray::LastLost},
     {"MiddleLate", Astray::MiddleLate},      {"TwoInOneRead", Astray::TwoInOneRead},
-    {"Repeated", Astray::Repeated},
+    {"Repeated", Astray::Repeated},          {"Spoiled", Astray::Spoiled},
 };
 
 // The rows only the streamed answers' readers run.
@@ -114,6 +116,8 @@ std::string requestFault(Astray astray, const std::string& code, const std::vect
         return "late=" + part(params.size() - 1);
     case Astray::Repeated:
         return "repeat=" + part(params.size() / 2);
+    case Astray::Spoiled:
+        return "spoil=" + part(params.size() / 2);
     default:
         break;
     }
@@ -142,6 +146,8 @@ inline std::string streamFault(Astray astray, const std::string& code)
         return "repeat=" + code + "@first";
     case Astray::SecondLeftOut:
         return "omit=" + code + "@2";
+    case Astray::Spoiled:
+        return "spoil=" + code + "@middle";
     default:
         break;
     }
@@ -496,6 +502,9 @@ struct AdjustmentSeries : ::testing::TestWithParam<SeriesRow>
     {
         const Astray astray = GetParam().astray;
         std::printf("  -> %s\n", describe(read).c_str());
+        // Whatever is kept is a value as the cell measured it.
+        for (const std::string& value : read.values)
+            EXPECT_TRUE(std::regex_match(value, std::regex("-?[0-9]+(\\.[0-9]+)?"))) << describe(read);
         const auto series = baselineSeries(1900, 10000);
         if (astray == Astray::Nothing || astray == Astray::TwoInOneRead || astray == Astray::Repeated) {
             EXPECT_EQ(read.answer, "Status OK");

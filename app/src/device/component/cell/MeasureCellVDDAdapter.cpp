@@ -1320,10 +1320,6 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
             return refuseAnswer(err, 91);
         return true;
     }
-    if (!parse()) {
-        succeeded = false;
-        return refuseAnswer(err, 92);
-    }
     succeeded = !failed;
     rc = receive();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase receiveMessage nEndCode = %d", rc);
