@@ -5,6 +5,7 @@
 #include "methods/steps/BlankDataText.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/step_play.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <thread>
 
 using namespace steptest;
@@ -31,20 +33,6 @@ std::vector<std::pair<std::string, std::string>> blankValues(const ScreenStandIn
         if (raised.signal.rfind("update_", 0) == 0 && raised.signal.find("Blank_value") != std::string::npos)
             values.emplace_back(raised.signal, raised.args.value(0).toString().toStdString());
     return values;
-}
-
-// The blank record of the method kept with the job's saved rack (jobId 0:
-// the only rack).
-MFBlankRecord savedBlankRecord(StepRig& rig, std::uint64_t jobId = 0)
-{
-    MFBlankRecord record;
-    rig.run.withSavedRack(
-        [&](result::ResultRack& rack) {
-            if (const auto* blank = stepOf<method::MF_Blank>(rack.getMethod()))
-                record = const_cast<method::MF_Blank*>(blank)->getRecord();
-        },
-        nullptr, jobId);
-    return record;
 }
 
 } // namespace
@@ -165,6 +153,61 @@ TEST(FramingSteps, PhotometricBlankIsMeasuredStoredAndReusedWithoutTheCell)
     EXPECT_EQ(again.status, "0");
     EXPECT_EQ(rig.cellCommands("MBLK").size(), 1u) << "the saved blank is reused";
     EXPECT_EQ(blankValues(second), measured);
+}
+
+// A saved blank whose value is no number in the store ("546.0,x,3;") is no
+// saved blank: the blank is measured again and nothing of it goes to the cell.
+TEST(FramingSteps, ASavedBlankThatIsNoNumberIsMeasuredAgain)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m = photometricMethod("106", eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+    add<method::MF_Photometric>(m);
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+    ScreenStandIn first(rig.jobs());
+    playMeasuringScreen(first);
+    const Finished measured = runToEnd(rig, m, 1, first);
+    ASSERT_TRUE(measured.removed);
+    ASSERT_EQ(measured.status, "0");
+    MFBlankRecord saved = savedBlankRecord(rig, measured.id);
+    ASSERT_EQ(method::blankdatatext::toBlanks(saved.m_content_1).size(), 1u) << saved.m_content_1;
+    std::size_t blanks = rig.cellCommands("MBLK").size();
+
+    const struct
+    {
+        const char* content;
+        bool measuredAgain;
+    } cases[] = {{nullptr, false}, {"546.0,x,3;", true}, {"546.0,0.8123,x;", true}, {"546.0,nan,3;", true}};
+    for (const auto& c : cases) {
+        MFBlankRecord stored = saved;
+        if (c.content != nullptr)
+            stored.m_content_1 = c.content;
+        const std::string what = c.content != nullptr ? c.content : saved.m_content_1;
+        ASSERT_TRUE(rig.editStored(
+            "106", [&](method::Method& edited) { stepOf<method::MF_Blank>(edited)->getRecord() = stored; }));
+        const std::size_t commandsBefore = rig.cell.rig.commands().size();
+        ScreenStandIn screen(rig.jobs());
+        playMeasuringScreen(screen);
+        const Finished end = runToEnd(rig, m, 1, screen);
+        ASSERT_TRUE(end.removed) << what;
+        EXPECT_EQ(end.status, "0") << what;
+        const std::size_t now = rig.cellCommands("MBLK").size();
+        std::printf("  saved blank %s: %s\n", what.c_str(), now > blanks ? "measured again" : "reused");
+        EXPECT_EQ(now > blanks, c.measuredAgain) << what;
+        blanks = now;
+        const auto commands = rig.cell.rig.commands();
+        for (std::size_t i = commandsBefore; i < commands.size(); ++i)
+            EXPECT_FALSE(sendsNoNumber(commands[i])) << what << ": " << commands[i];
+        const std::vector<std::string> samples = rig.cellCommands("MSPL");
+        ASSERT_FALSE(samples.empty());
+        EXPECT_TRUE(std::regex_match(samples.back(), std::regex(R"(MSPL<1,5460,[0-9]+,[0-9.]+>)"))) << samples.back();
+        if (c.measuredAgain) {
+            const MFBlankRecord after = savedBlankRecord(rig, end.id);
+            EXPECT_EQ(method::blankdatatext::toBlanks(after.m_content_1).size(), 1u) << after.m_content_1;
+        }
+    }
 }
 
 // Long: the cell's watchdog gives the stream that stops up after 20 s without

@@ -391,6 +391,115 @@ TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
     }
 }
 
+// A batch of values the steps take (photometric, coded test, scan): one
+// value that is no number refuses the whole batch, and the operation's end
+// with it; nothing of it is handed on.
+TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    const struct
+    {
+        std::vector<std::string> values;
+        bool taken;
+    } cases[] = {
+        {{"0.850", "-0.012"}, true}, {{"0.1234/75.12"}, true}, {{"0.850", "x"}, false},
+        {{"nan"}, false},            {{"inf"}, false},         {{"1e3"}, false},
+        {{" 0.5"}, false},           {{"0.1/x"}, false},       {{""}, false},
+    };
+    job::JobExecutionContext ctx;
+    method::StepWait wait(ctx);
+    for (const auto& c : cases) {
+        const std::string what = ::testing::PrintToString(c.values);
+        measuring::RunFutures run;
+        run.start(wait, core::future<errorhandling::ErrInfo>(),
+                  core::future<device::component::MeasureCellProxy::SresultObtained>());
+        device::component::MeasureCellProxy::SresultObtained batch;
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            batch._values.push_back({static_cast<std::uint32_t>(5460 + i), c.values[i]});
+        batch._last = true;
+        ASSERT_TRUE(run.values.set(batch));
+        ASSERT_TRUE(run.run.set(errorhandling::ErrInfo()));
+        std::vector<std::string> taken;
+        const auto take = [&](const device::component::MeasureCellProxy::SwaveValue& v) { taken.push_back(v._value); };
+        EXPECT_EQ(run.takeBatch(wait, *rig.cell.proxy, take), c.taken) << what;
+        EXPECT_EQ(taken, c.taken ? c.values : std::vector<std::string>()) << what;
+        EXPECT_EQ(run.valuesOver(), false) << what;
+        const errorhandling::ErrInfo end = run.takeEnd(wait, *rig.cell.proxy, take, 1);
+        EXPECT_EQ(end.isError(), !c.taken) << what;
+        if (!c.taken) {
+            EXPECT_TRUE(end.equals(errorhandling::errCellInvalidCommand, 94)) << what;
+        }
+    }
+}
+
+// One value of the cell that is no number ("x", the cell's frame well
+// formed) fails the step it reaches, whatever it measures: the job ends
+// with the step's error and a popup, nothing is stored or shown, no saved
+// blank is written and nothing that is no number is sent to the cell.
+TEST(MeasuringSteps, AValueThatIsNoNumberFailsItsStepAndLeavesNothing)
+{
+    const struct
+    {
+        const char* what;
+        const char* fault;
+        std::function<method::Method()> method;
+    } cases[] = {
+        {"a photometric sample", "spoil=MSPL@first",
+         [] {
+             method::Method m = photometricMethod("141", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
+             add<method::MF_Photometric>(m);
+             return m;
+         }},
+        {"a blank", "spoil=MBLK@first",
+         [] {
+             method::Method m = photometricMethod("142", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
+             add<method::MF_Photometric>(m);
+             return m;
+         }},
+        {"a scan point", "spoil=SSPL@middle", [] { return scanMethod("143", "500.0", "600.0", "1.0"); }},
+        {"a kit's zero", "spoil=MBLK@first", [] { return codedTestMethod("504"); }},
+        {"a kit's sample", "spoil=MSPL@first", [] { return codedTestMethod("505"); }},
+    };
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    for (const auto& c : cases) {
+        const std::size_t popupsBefore = rig.reactions.popups().size();
+        const std::size_t commandsBefore = rig.cell.rig.commands().size();
+        ASSERT_TRUE(rig.cellControl(c.fault)) << c.what;
+        ScreenStandIn screen(rig.jobs());
+        playMeasuringScreen(screen);
+        const JobRun run = runMethod(rig, c.method(), screen);
+        std::printf("  %s (%s): status %s, %zu popups\n", c.what, c.fault, run.status.c_str(),
+                    rig.reactions.popups().size() - popupsBefore);
+        EXPECT_EQ(run.status, "1") << c.what;
+        EXPECT_GT(rig.reactions.popups().size(), popupsBefore) << c.what;
+        for (const char* key : {"AbsorbanceResults", "TransmittanceResults", "BothResults", "Wavelengths"})
+            EXPECT_TRUE(storedList(rig, run.job, key).values.empty()) << c.what << ": " << key;
+        for (const auto& raised : screen.raised())
+            for (const QVariant& arg : raised.args) {
+                const QString text = arg.toString();
+                EXPECT_TRUE(!text.contains("NaN", Qt::CaseInsensitive) && text != "x")
+                    << c.what << ": " << raised.signal << " " << text.toStdString();
+            }
+        const MFBlankRecord blank = savedBlankRecord(rig, run.job);
+        if (std::string(c.fault).find("MBLK") != std::string::npos) {
+            EXPECT_TRUE(blank.m_content_1.empty()) << c.what << ": " << blank.m_content_1;
+            EXPECT_TRUE(blank.m_remeasureBlank) << c.what;
+        }
+        EXPECT_EQ(blank.m_content_1.find('x'), std::string::npos) << c.what << ": " << blank.m_content_1;
+        const auto commands = rig.cell.rig.commands();
+        for (std::size_t i = commandsBefore; i < commands.size(); ++i)
+            EXPECT_FALSE(sendsNoNumber(commands[i])) << c.what << ": " << commands[i];
+        ASSERT_TRUE(rig.cellControl("spoil=")) << c.what;
+        ASSERT_TRUE(periphtest::eventually(
+            [&] { return rig.cell.cell->delegate()->state() == device::component::eMeasureCellStateIdle; },
+            60000))
+            << c.what;
+    }
+}
+
 TEST(ScanStep, ScansTheRangeAgainstTheBlankAndFindsPeaksAndValleys)
 {
     StepRig rig;

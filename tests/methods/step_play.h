@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,27 @@ inline Stored storedList(StepRig& rig, std::uint64_t job, const std::string& key
         },
         nullptr, job);
     return stored;
+}
+
+// The blank record of the method kept with the job's saved rack (jobId 0:
+// the only rack).
+inline MFBlankRecord savedBlankRecord(StepRig& rig, std::uint64_t jobId = 0)
+{
+    MFBlankRecord record;
+    rig.run.withSavedRack(
+        [&](result::ResultRack& rack) {
+            if (const auto* blank = stepOf<method::MF_Blank>(rack.getMethod()))
+                record = const_cast<method::MF_Blank*>(blank)->getRecord();
+        },
+        nullptr, jobId);
+    return record;
+}
+
+// A command to the cell with a parameter that is no number ("x", "nan").
+inline bool sendsNoNumber(const std::string& command)
+{
+    static const std::regex noNumber(R"([<,](x|nan|inf)[,>])", std::regex::icase);
+    return std::regex_search(command, noNumber);
 }
 
 struct JobRun
