@@ -210,6 +210,69 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     EXPECT_EQ(firstAck(a), false);
 }
 
+// A reply with a value that is no number ("x" in place of its last value,
+// the frame well formed) is refused and hands nothing on; the next read of
+// it, well formed, is taken.
+TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
+{
+    CellRig rig;
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    const struct
+    {
+        const char* code;
+        std::function<std::pair<bool, std::string>()> read; // taken, what was handed on
+    } reads[] = {
+        {"RGAN",
+         [&] {
+             uint8_t gain = 42;
+             const bool ok = a.getGain(gain);
+             return std::make_pair(ok, std::to_string(gain));
+         }},
+        {"RDWL",
+         [&] {
+             int wavelength = -1;
+             const bool ok = a.getCurrentWavelength(wavelength);
+             return std::make_pair(ok, std::to_string(wavelength));
+         }},
+        {"RFLW",
+         [&] {
+             int position = -1;
+             const bool ok = a.getFilterPos(position);
+             return std::make_pair(ok, std::to_string(position));
+         }},
+        {"RTLS",
+         [&] {
+             IOpticalUnit::SlampStatus lamp;
+             lamp._lastUsage = 42;
+             const bool ok = a.getLampStatus(1, lamp);
+             return std::make_pair(ok, std::to_string(lamp._lastUsage));
+         }},
+        {"RDKC",
+         [&] {
+             std::string text;
+             const bool ok = a.getDarkCurrent(text);
+             return std::make_pair(ok, text);
+         }},
+        {"RENG",
+         [&] {
+             std::string text;
+             const bool ok = a.getEnergy(text);
+             return std::make_pair(ok, text);
+         }},
+    };
+    for (const auto& r : reads) {
+        ASSERT_TRUE(rig.control(std::string("spoil=") + r.code)) << r.code;
+        const auto spoilt = r.read();
+        std::printf("  %s spoilt -> %s, %s\n", r.code, spoilt.first ? "taken" : "refused", spoilt.second.c_str());
+        EXPECT_FALSE(spoilt.first) << r.code << ": " << spoilt.second;
+        EXPECT_EQ(spoilt.second.find('x'), std::string::npos) << r.code << ": " << spoilt.second;
+        const auto next = r.read();
+        EXPECT_TRUE(next.first) << r.code;
+        EXPECT_EQ(next.second.find('x'), std::string::npos) << r.code << ": " << next.second;
+    }
+}
+
 TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
 {
     CellRig rig;

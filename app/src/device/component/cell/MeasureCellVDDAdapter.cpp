@@ -44,6 +44,15 @@ uint32_t toU32(const std::string& text)
     return static_cast<uint32_t>(util::leadingInteger(text, 0, UINT32_MAX));
 }
 
+// A reply of values handed on only when each is a number.
+bool takeNumbers(const std::string& reply, std::string& text)
+{
+    if (!util::isNumberList(reply))
+        return false;
+    text = reply;
+    return true;
+}
+
 } // namespace adapterdetail
 
 // ---------------------------------------------------------------------------
@@ -1053,8 +1062,9 @@ bool MeasureCellVDDAdapter::getDarkCurrent(std::string& text)
     if (!sendSimpleCommand(kRDKC))
         return false;
     for (int i = 0; i < 3 && pause(200); ++i) {
-        if (readTextReply(text))
-            return util::isNumberList(text);
+        std::string reply;
+        if (readTextReply(reply))
+            return adapterdetail::takeNumbers(reply, text);
     }
     return false;
 }
@@ -1065,8 +1075,9 @@ bool MeasureCellVDDAdapter::getEnergy(std::string& text)
     if (!sendSimpleCommand(kRENG))
         return false;
     for (int i = 1; i <= 5 && pause(200); ++i) {
-        if (readTextReply(text))
-            return util::isNumberList(text);
+        std::string reply;
+        if (readTextReply(reply))
+            return adapterdetail::takeNumbers(reply, text);
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::getEnergy fail, i=%d\n", i);
     }
     return false;
