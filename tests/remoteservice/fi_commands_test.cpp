@@ -198,6 +198,10 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     const std::string dark = fi("@RDKC");
     EXPECT_EQ(dark.front(), '<');
     EXPECT_NE(dark, "<>");
+    // A reply with a value that is no number lists none (never a 0 for it).
+    ASSERT_TRUE(cellControl("spoil=RDKC"));
+    EXPECT_EQ(fi("@RDKC"), "<>");
+    EXPECT_NE(fi("@RDKC"), "<>");
     EXPECT_EQ(fi("@CDKC"), "<1>");
 
     // The cell held by a job: every device command fails at once.

@@ -257,7 +257,8 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
              self.withCell([&](Cell& cell) {
                  bool ok = false;
                  cell.getDarkCurrent(text, ok);
-                 return listed = true;
+                 // A reply refused (a value that is no number) lists nothing.
+                 return listed = ok;
              });
              // Every part of the cell's text, an empty or bad one as 0.
              std::string values;
