@@ -77,23 +77,34 @@ TEST_F(OnlineScreens, ZeroStoresItsBlankForTheCuvettePosition)
 }
 
 // The zero saved for the position comes back when the wavelengths arrive: a
-// wavelength measured again replaces its row, the others keep theirs.
+// wavelength measured again replaces its row, the others keep theirs. A
+// saved zero with a value that is no number is none: nothing of it is kept.
 TEST_F(OnlineScreens, ZeroKeepsTheSavedRowsOfWavelengthsItDoesNotMeasure)
 {
     storeKit(syntheticKit());
-    ASSERT_NO_FATAL_FAILURE(storeZeroBlank("840.0,0.012,2;546.0,0.030,1;", 3600));
-    auto* zero = new context::OnlineScreenSpectroBlankContext(navigator(), session());
-    zero->setOnlyBlankMeasure(true);
-    navigator()->pushContext(zero);
-    zero->setIsShowPrompt(false);
-    zero->init_WaveLength_Value({8400, 4100});
-    zero->setWaveLength1_Blank_Value("0.020", "4");
-    zero->analysis_done(false);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() != zero; }));
-    const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
-    const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
-    EXPECT_EQ(method::savedblanks::content(blank, slot), "840.0,0.012,2;546.0,0.030,1;410.0,0.020,4;");
-    EXPECT_FALSE(blank.m_remeasureBlank);
+    const struct
+    {
+        const char* saved;
+        const char* stored;
+    } cases[] = {
+        {"840.0,0.012,2;546.0,0.030,1;", "840.0,0.012,2;546.0,0.030,1;410.0,0.020,4;"},
+        {"840.0,0.012,2;546.0,x,1;", "410.0,0.020,4;"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(storeZeroBlank(c.saved, 3600, true));
+        auto* zero = new context::OnlineScreenSpectroBlankContext(navigator(), session());
+        zero->setOnlyBlankMeasure(true);
+        navigator()->pushContext(zero);
+        zero->setIsShowPrompt(false);
+        zero->init_WaveLength_Value({8400, 4100});
+        zero->setWaveLength1_Blank_Value("0.020", "4");
+        zero->analysis_done(false);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return top() != zero; })) << c.saved;
+        const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
+        const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
+        EXPECT_EQ(method::savedblanks::content(blank, slot), c.stored) << c.saved;
+        EXPECT_FALSE(blank.m_remeasureBlank) << c.saved;
+    }
 }
 
 TEST_F(OnlineScreens, StoppedZeroStaysOnItsResultScreen)

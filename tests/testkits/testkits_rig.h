@@ -109,7 +109,9 @@ protected:
         ASSERT_TRUE(cell.control("position=" + std::to_string(position) + "\nlid=" + (lidClosed ? "1" : "0")));
     }
     // A zero blank of position 1 for the method "501", saved that long ago.
-    void storeZeroBlank(const char* content, qint64 ageSeconds)
+    // `toMeasure`: the zero is also marked to be measured again (as after a
+    // zero measured before in the same case).
+    void storeZeroBlank(const char* content, qint64 ageSeconds, bool toMeasure = false)
     {
         resource::MethodEditSession edit("501");
         serviceProxy->requestSession(edit);
@@ -118,6 +120,8 @@ protected:
         MethodHelper::findMFByType(edit.getMethod(), method::MF_Blank::kTypeId, step);
         auto& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
         blank.m_content_1 = content;
+        if (toMeasure)
+            blank.m_remeasureBlank = true;
         blank.m_savedTime_1 =
             QDateTime::currentDateTime().addSecs(-ageSeconds).toString("yyyy-MM-dd hh:mm:ss").toStdString();
         ASSERT_TRUE(edit.commit());

@@ -130,7 +130,9 @@ void OnlineScreenSpectroBlankContext::restoreSavedZero()
     if (blankStep == nullptr || slot == method::savedblanks::kNoSlot)
         return;
     const MFBlankRecord& record = blankStep->getRecord();
-    if (method::savedblanks::content(record, slot).empty() || method::savedblanks::savedTime(record, slot).empty())
+    // A saved zero that is no number is none: nothing of it is kept.
+    if (method::blankdatatext::toBlanks(method::savedblanks::content(record, slot)).empty() ||
+        method::savedblanks::savedTime(record, slot).empty())
         return;
     for (const method::blankdatatext::Entry& entry : method::blankdatatext::parse(method::savedblanks::content(record, slot))) {
         m_savedZeroRows.push_back({QString::fromStdString(entry.wavelength), QString::fromStdString(entry.value),
