@@ -240,6 +240,9 @@ function(brelantis_qml_resources target)
   brelantis_write_qrc(${qrc} ${entries})
   brelantis_write_qrc(${sources_qrc} ${entries})
   qt5_add_resources(rcc_src ${sources_qrc})
+  # qmlcachegen writes into the folder but makes none (Ninja makes an
+  # output's folder, the Makefile generators do not).
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qmlcache)
   set(compiled "")
   foreach(pair ${entries})
     string(REGEX REPLACE "^[^=]*=" "" file "${pair}")
