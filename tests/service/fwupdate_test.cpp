@@ -15,6 +15,7 @@
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/StartupHelpers.h"
+#include "support/gui_wait.h"
 #include "support/kit_sets.h"
 #include "support/logcapture.h"
 #include "support/private_bus.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -110,22 +110,6 @@ bool fwUpdateExists(const std::string& path)
 QStringList fwUpdateFiles(const std::string& folder)
 {
     return QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name);
-}
-
-// Runs the application's event loop until something quits it or the time is
-// up; true when it was quit. Leaves the loop ready for the next test.
-bool fwUpdateRunUntilQuit(int timeoutMs)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    guard.start(timeoutMs);
-    QCoreApplication::exec();
-    return !timedOut;
 }
 
 } // namespace fwupdatetest
@@ -224,7 +208,7 @@ TEST_F(ServicePages, FirmwareAValidBundleWritesTheUpdateStateAndQuits)
     ASSERT_TRUE(waitShown("okCancelButton3"));
     // Keeping the data: the store under the test stays as it is.
     tapPopupButton(tr.getBoolYesStr());
-    EXPECT_TRUE(fwUpdateRunUntilQuit(60000));
+    EXPECT_TRUE(testsupport::runUntilQuit());
 
     EXPECT_STREQ(std::getenv("REBOOT"), "true");
     EXPECT_TRUE(core::shutdown_latch::raised());

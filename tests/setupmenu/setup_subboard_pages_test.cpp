@@ -8,6 +8,7 @@
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/shutdown_latch.h"
 #include "support/foreign_lease.h"
+#include "support/gui_wait.h"
 
 namespace setupmenutest {
 
@@ -29,6 +30,7 @@ TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
     EXPECT_EQ(std::getenv("REBOOT"), nullptr);
 
     testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.9995f); });
+    EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
     EXPECT_TRUE(core::shutdown_latch::raised());
     ASSERT_NE(std::getenv("REBOOT"), nullptr);
     EXPECT_STREQ(std::getenv("REBOOT"), "true");

@@ -14,12 +14,11 @@
 #include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "support/gui_wait.h"
 #include "support/scheduler_hold.h"
 #include "translator/TranslatorManager.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace setupmenutest {
 
@@ -62,9 +61,6 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     EXPECT_EQ(tr.getFactoryResetWarningContentStr() + ' ' + tr.getPopupContinueButtonText() + '?',
               "All methods, results and settings will be deleted. Continue?");
     tapPopupButton(tr.getBoolYesStr());
-    // The end of the event loop is what the reset ends with.
-    QEventLoop loop;
-    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
     ASSERT_TRUE(waitForPopup(tr.getFactoryResetConfirmationInfoTitleStr()));
     for (const QString& line : messages.lines())
         EXPECT_TRUE(line.startsWith("QStandardPaths:")) << line.toStdString();
@@ -83,7 +79,8 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
         EXPECT_FALSE(core::shutdown_latch::wait_for_holds(0, "test"))
             << "the reset under way holds no end back";
         eepromHeld.release();
-        EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
+        // The end of the event loop is what the reset ends with.
+        EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
         EXPECT_TRUE(core::shutdown_latch::wait_for_holds(0, "test"));
         for (const QString& line : eepromMessages.lines())
             EXPECT_TRUE(line.startsWith("--MethodHelper::")) << line.toStdString();

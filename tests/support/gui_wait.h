@@ -31,6 +31,25 @@ template <typename Condition> bool waitUntil(Condition condition, int timeoutMs 
     return true;
 }
 
+// Runs the application's event loop until something quits it or the time is
+// up; true when it was quit. A case whose code quits the application waits so
+// for the quit: a quit taken with no loop running, or by a plain QEventLoop,
+// would end every later QEventLoop of the process at once (the cases after it
+// in one process), while the application's loop leaves the next ones to run.
+inline bool runUntilQuit(int timeoutMs = kEventWaitMs)
+{
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    guard.start(timeoutMs);
+    QCoreApplication::exec();
+    return !timedOut;
+}
+
 // Lets queued calls and pending scene changes run.
 inline void settle()
 {
