@@ -44,6 +44,7 @@
 #include "setup/component/SetupDelegatePlugin.h"
 #include "support/eeprom_rig.h"
 #include "support/foreign_lease.h"
+#include "support/gui_wait.h"
 #include "support/job_rig.h"
 #include "support/job_run_rig.h"
 #include "support/logcapture.h"
@@ -734,6 +735,7 @@ TEST_F(HomeStartUp, ADowngradeAsksFirstThenWipesTheDataRootAndReboots)
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
     EXPECT_TRUE(identity.firstStart) << "the next start is a first start";
+    EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
 }
 
 TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
