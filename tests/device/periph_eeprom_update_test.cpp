@@ -4,6 +4,7 @@
 // provider) marks the factory reset and the upgrade in the chip.
 
 #include "../setup/update_rig.h"
+#include "core/reboot_request.h"
 #include "core/shutdown_latch.h"
 #include "support/eeprom_rig.h"
 
@@ -96,7 +97,7 @@ TEST_F(FirmwareUpdateEepromTest, TheSetupScreensModelMarksResetAndUpgradeInTheCh
     QDir().mkpath(QString::fromStdString(stick));
     testsupport::writeFile(stick + "/zorazovedirer.raucb", "bundle");
     setup::SystemInfo::instance()->setRootPath(stick);
-    ::unsetenv("REBOOT");
+    core::reboot_request::withdrawForTesting();
     core::shutdown_latch::lowerForTesting();
 
     ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity()).isOK());
@@ -106,7 +107,7 @@ TEST_F(FirmwareUpdateEepromTest, TheSetupScreensModelMarksResetAndUpgradeInTheCh
     popup.setQuitDelayMs(10);
     const bool quit = updatetest::runUntilQuitOrFailed(app, popup);
     setup::SystemInfo::instance()->setRootPath("");
-    ::unsetenv("REBOOT");
+    core::reboot_request::withdrawForTesting();
     core::shutdown_latch::lowerForTesting();
 
     EXPECT_TRUE(quit);

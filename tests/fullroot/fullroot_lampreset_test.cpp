@@ -7,6 +7,7 @@
 // the same change is whole and says no more.
 
 #include "context/lists/ControlContext.h"
+#include "core/reboot_request.h"
 #include "context/setupmenu/SetupSettingsContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/shutdown_latch.h"
@@ -176,11 +177,10 @@ TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlank
     screenshot("SubboardFw_Update_BlanksKept");
     EXPECT_EQ(blanksStored(), 4);
     EXPECT_FALSE(core::shutdown_latch::raised());
-    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_FALSE(core::reboot_request::asked());
     tapPopupButton();
     EXPECT_TRUE(testsupport::waitUntil([] { return core::shutdown_latch::raised(); }));
-    ASSERT_NE(std::getenv("REBOOT"), nullptr);
-    EXPECT_STREQ(std::getenv("REBOOT"), "true");
+        EXPECT_TRUE(core::reboot_request::asked());
 }
 
 // The PC's lamp write on a full root goes through and says so: the counter

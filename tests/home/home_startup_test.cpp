@@ -7,6 +7,7 @@
 //
 
 #include "context/home/HomeContext.h"
+#include "core/reboot_request.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
 #include "context/shared/StepScreen.h"
@@ -730,7 +731,7 @@ TEST_F(HomeStartUp, ADowngradeAsksFirstThenWipesTheDataRootAndReboots)
     EXPECT_TRUE(exists(root + "database/backup.db"));
     EXPECT_TRUE(exists(root + "uvspec/table.dat"));
     EXPECT_TRUE(exists(root + "logs/KovaUV_VIS.log")) << "the running log stays";
-    EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
+    EXPECT_TRUE(core::reboot_request::asked());
     EXPECT_TRUE(core::shutdown_latch::raised());
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());

@@ -5,6 +5,7 @@
 // Pages are saved under screenshots/service/.
 
 #include "service_rig.h"
+#include "core/reboot_request.h"
 
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
@@ -168,7 +169,7 @@ TEST_F(ServicePages, FirmwareAnotherCompatibleFailsAndPowerOffWorksAgain)
     // Nothing armed, nothing wiped.
     EXPECT_FALSE(fwUpdateExists(fwUpdateDataFile("update_state.json")));
     EXPECT_FALSE(fwUpdateExists(record));
-    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_FALSE(core::reboot_request::asked());
     EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_EQ(top(), screen);
 }
@@ -210,7 +211,7 @@ TEST_F(ServicePages, FirmwareAValidBundleWritesTheUpdateStateAndQuits)
     tapPopupButton(tr.getBoolYesStr());
     EXPECT_TRUE(testsupport::runUntilQuit());
 
-    EXPECT_STREQ(std::getenv("REBOOT"), "true");
+    EXPECT_TRUE(core::reboot_request::asked());
     EXPECT_TRUE(core::shutdown_latch::raised());
     EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
     EXPECT_EQ(testsupport::readFile(record), "Mark active rescue.0\n");

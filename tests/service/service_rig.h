@@ -7,6 +7,7 @@
 // are saved under screenshots/service/.
 
 #include "lists/lists_rig.h"
+#include "core/reboot_request.h"
 
 #include "core/shutdown_latch.h"
 #include "service/home_startup.h"
@@ -62,7 +63,7 @@ protected:
         setup::SystemInfo::instance()->setPowerOffIgnored(0);
         setup::SystemInfo::instance()->m_isFirmwareUpdating = 0;
         core::shutdown_latch::lowerForTesting();
-        ::unsetenv("REBOOT");
+        core::reboot_request::withdrawForTesting();
         setup::ScreenSaver::instance()->m_jobRunning = false;
         if (g_homeContext != nullptr) {
             g_homeContext->setIsServiceStarted(false);

@@ -1,6 +1,7 @@
 // The files of the data root that the program checks at start, and the way
 // the program ends, on a temporary data root.
 #include "core/platform.h"
+#include "core/reboot_request.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -213,6 +215,7 @@ TEST(StartupFiles, EndOfProgramCommands)
     };
     const char* saved = std::getenv("REBOOT");
     const std::string savedValue = saved ? saved : "";
+    core::reboot_request::withdrawForTesting();
     for (const Case& c : cases) {
         if (c.reboot)
             ::setenv("REBOOT", c.reboot, 1);
@@ -231,6 +234,33 @@ TEST(StartupFiles, EndOfProgramCommands)
         ::setenv("REBOOT", savedValue.c_str(), 1);
     else
         ::unsetenv("REBOOT");
+}
+
+// A screen or task asks for the reboot from any thread: the end reboots, and
+// the environment, which other threads read at any time, is left as it was.
+TEST(StartupFiles, ARebootAskedForByTheProgramLeavesTheEnvironmentAlone)
+{
+    const char* saved = std::getenv("REBOOT");
+    const std::string savedValue = saved ? saved : "";
+    ::unsetenv("REBOOT");
+    core::reboot_request::withdrawForTesting();
+    const auto end = [] {
+        std::vector<std::string> seen;
+        setup::endDevice(
+            [&seen](const std::string& command, const std::string& arguments) {
+                seen.push_back(command + "|" + arguments);
+                return 0;
+            },
+            true);
+        return seen;
+    };
+    EXPECT_EQ(end(), (std::vector<std::string>{"sync|", "shutdown -P 0| "}));
+    std::thread([] { core::reboot_request::ask(); }).join();
+    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_EQ(end(), (std::vector<std::string>{"sync|", "reboot| "}));
+    core::reboot_request::withdrawForTesting();
+    if (saved)
+        ::setenv("REBOOT", savedValue.c_str(), 1);
 }
 
 TEST(StartupFiles, EndOfProgramThroughTheProcessRunner)

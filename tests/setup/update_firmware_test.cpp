@@ -4,6 +4,7 @@
 // undoes.
 
 #include "update_rig.h"
+#include "core/reboot_request.h"
 
 #include "core/shutdown_latch.h"
 #include "model/FwVerificationPopupInteractionModel.h"
@@ -88,7 +89,7 @@ class UpdateRoots : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ::unsetenv("REBOOT");
+        core::reboot_request::withdrawForTesting();
         core::shutdown_latch::lowerForTesting();
         data = roots.dataRoot();
         for (const char* file : {"database/database.sqlite", "database/service.sqlite", "logs/app.log",
@@ -106,7 +107,7 @@ protected:
     void TearDown() override
     {
         setup::SystemInfo::instance()->setRootPath("");
-        ::unsetenv("REBOOT");
+        core::reboot_request::withdrawForTesting();
     }
 
     testsupport::HostRoots roots;
@@ -157,10 +158,10 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     EXPECT_EQ(eeprom->firstStart, wiped);
     EXPECT_FALSE(exists(data + "update_arming")) << "the arming's folder left";
 
-    const char* reboot = std::getenv("REBOOT");
+    const bool reboot = core::reboot_request::asked();
     if (c.triggered) {
         EXPECT_TRUE(quit);
-        EXPECT_STREQ(reboot, "true");
+        EXPECT_TRUE(reboot);
         EXPECT_TRUE(core::shutdown_latch::raised());
         EXPECT_EQ(readFile(record), "Mark active rescue.0\n");
         const QJsonObject state =
@@ -174,7 +175,7 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
         EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
     } else {
         EXPECT_FALSE(quit);
-        EXPECT_EQ(reboot, nullptr);
+        EXPECT_FALSE(reboot);
         EXPECT_FALSE(core::shutdown_latch::raised());
         EXPECT_TRUE(popup.isOKButtonVisible());
         EXPECT_DOUBLE_EQ(popup.verificationProgress(), 1.0);
@@ -207,14 +208,14 @@ TEST(FirmwareUpdateNoBus, UnreachableUpdateServiceFailsWithoutWiping)
     testsupport::TempDir folder;
     writeFile(roots.dataRoot() + "logs/app.log", "x");
     ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + folder.path() + "nobus").c_str(), 1);
-    ::unsetenv("REBOOT");
+    core::reboot_request::withdrawForTesting();
     auto eeprom = std::make_shared<FakeEeprom>();
     model::FwVerificationPopupInteractionModel popup(eeprom, false, QString(), QString());
     EXPECT_EQ(popup.run(), 1);
     ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
     EXPECT_FALSE(popup.isVerificationSuccess());
     EXPECT_TRUE(popup.isVerificationCompleted());
-    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_FALSE(core::reboot_request::asked());
     EXPECT_FALSE(eeprom->firstStart);
 }
 
@@ -350,7 +351,7 @@ TEST_P(UpdateArmingKilled, TheNextStartFinishesOrUndoesIt)
     if (goesOn)
         setup::UpdateArming::settleEepromAtStart(eeprom);
     EXPECT_EQ(goesOn, !kill.restarts) << told;
-    EXPECT_EQ(std::getenv("REBOOT") != nullptr, kill.restarts);
+    EXPECT_EQ(core::reboot_request::asked(), kill.restarts);
     EXPECT_EQ(told.empty(), std::string(kill.step) == "begins") << told;
     EXPECT_FALSE(exists(data + "update_arming")) << "the arming's folder left";
     for (const char* kept :

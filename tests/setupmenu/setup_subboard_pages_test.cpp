@@ -2,6 +2,7 @@
 // own, the completion and the failure.
 
 #include "setupmenu/setupmenu_rig.h"
+#include "core/reboot_request.h"
 
 #include "context/shared/ContextHelper.h"
 #include "context/setupmenu/SetupFWUpdateContext.h"
@@ -27,13 +28,12 @@ TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
     testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.999f); });
     EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "99%"; }));
     EXPECT_FALSE(core::shutdown_latch::raised());
-    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_FALSE(core::reboot_request::asked());
 
     testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.9995f); });
     EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
     EXPECT_TRUE(core::shutdown_latch::raised());
-    ASSERT_NE(std::getenv("REBOOT"), nullptr);
-    EXPECT_STREQ(std::getenv("REBOOT"), "true");
+        EXPECT_TRUE(core::reboot_request::asked());
     std::uint32_t marker = 0;
     EXPECT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
     EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);

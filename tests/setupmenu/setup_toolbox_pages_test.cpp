@@ -4,6 +4,7 @@
 // the tutorial question, and the screens it opens.
 
 #include "setupmenu/setupmenu_rig.h"
+#include "core/reboot_request.h"
 
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SetupServiceContext.h"
@@ -93,7 +94,7 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     EXPECT_TRUE(fileThere(serviceStore));
     EXPECT_FALSE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
     EXPECT_FALSE(fileThere(core::platform::dataPath("performancetest/performancetest.xml")));
-    EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
+    EXPECT_TRUE(core::reboot_request::asked());
     EXPECT_TRUE(core::shutdown_latch::raised());
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
@@ -124,7 +125,7 @@ TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
         ASSERT_TRUE(testsupport::waitUntil([&] { return !shown("okCancelMessage"); }));
         EXPECT_TRUE(fileThere(mainStore));
         EXPECT_TRUE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
-        EXPECT_TRUE(qgetenv("REBOOT").isEmpty());
+        EXPECT_FALSE(core::reboot_request::asked());
         EXPECT_FALSE(core::shutdown_latch::raised());
         EXPECT_EQ(g_AllClicksDisabled, 0);
     }

@@ -11,6 +11,7 @@
 // tests/CMakeLists.txt, as one unity batch: the folder needs no build file.
 
 #include "lists/lists_rig.h"
+#include "core/reboot_request.h"
 
 #include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         ListsPages::SetUp();
-        ::unsetenv("REBOOT");
+        core::reboot_request::withdrawForTesting();
         core::shutdown_latch::lowerForTesting();
     }
     void TearDown() override
@@ -46,7 +47,7 @@ protected:
         cell.stop();
         edition.stop();
         device::component::g_instrumentDeviceInfo.set(m_deviceInfo);
-        ::unsetenv("REBOOT");
+        core::reboot_request::withdrawForTesting();
         core::shutdown_latch::lowerForTesting();
         ListsPages::TearDown();
     }

@@ -86,8 +86,8 @@ using CommandRunner = std::function<int(const std::string& command, const std::s
 CommandRunner processRunner();
 
 // The end of the program after the logger is closed: "sync", then, when
-// powerOff is set, "reboot" when the environment variable REBOOT is exactly
-// "true" and "shutdown -P 0" otherwise.
+// powerOff is set, "reboot" when a reboot was asked for (core/reboot_request.h:
+// the program's own request, or REBOOT exactly "true") and "shutdown -P 0" otherwise.
 void endDevice(const CommandRunner& run, bool powerOff);
 
 } // namespace setup

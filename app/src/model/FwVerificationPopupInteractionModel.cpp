@@ -6,6 +6,7 @@
 #include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
+#include "core/reboot_request.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "setup/SystemInfo.h"
 #include "setup/UpdateArming.h"
@@ -437,7 +438,7 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
             "FwVerificationPopupInteractionContext::%s(%d)the update is armed whole; the instrument ends%s",
             "run", __LINE__, wiped ? "" : " (the wiped data goes at the next start)");
     } else {
-        ::setenv("REBOOT", "true", 1);
+        core::reboot_request::ask();
         g_SystemShuttingDown.raise("the instrument update restarts the instrument");
         // The success shows that long.
         if (auto* app = QCoreApplication::instance()) {

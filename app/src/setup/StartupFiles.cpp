@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/util/Process.h"
+#include "core/reboot_request.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/PerformanceTestXml.h"
 #include "remoteservice/ServiceFolders.h"
@@ -251,9 +252,8 @@ void endDevice(const CommandRunner& run, bool powerOff)
     run("sync", "");
     if (!powerOff)
         return;
-    const char* reboot = std::getenv("REBOOT");
     const std::string collected; // what the runner hands back: the text passed in
-    if (reboot != nullptr && std::strcmp(reboot, "true") == 0) {
+    if (core::reboot_request::asked()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "............ before execute reboot");
         const int status = run("reboot", " ");
         CORE_LOG(ALWAYS, core::log::kLevelAny, "............ after execute reboot");

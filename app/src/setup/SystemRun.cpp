@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
+#include "core/reboot_request.h"
 #include "coreex/CServiceHandler.h"
 #include "coreex/CServiceHandlerImpl.h"
 #include "result/LocalTimeStamps.h"
@@ -71,7 +72,7 @@ bool settleUpdateArming(std::string& told)
 {
     if (UpdateArming::settleFilesAtStart(told) != UpdateArming::AtStart::restart)
         return true;
-    ::setenv("REBOOT", "true", 1);
+    core::reboot_request::ask();
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
 #include "core/util/Process.h"
+#include "core/reboot_request.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hmi/ContextManager.h"
@@ -807,7 +808,7 @@ void HomeContext::rebootAfterDowngrade()
         MethodHelper::setEepromData(resources, identity);
     }
     resetDataAfterDowngrade(core::platform::dataRoot(), "logs");
-    qputenv("REBOOT", "true");
+    core::reboot_request::ask();
     core::shutdown_latch::raise("the downgrade restarts the instrument");
     QTimer::singleShot(1000, qApp, [] { QCoreApplication::quit(); });
 }

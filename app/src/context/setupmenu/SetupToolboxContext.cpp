@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
+#include "core/reboot_request.h"
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ContextManager.h"
@@ -139,7 +140,7 @@ void SetupToolboxContext::startFactoryReset()
             return true;
         },
         [](bool) {
-            ::setenv("REBOOT", "true", 1);
+            core::reboot_request::ask();
             core::shutdown_latch::raise("the factory reset restarts the instrument");
             QTimer::singleShot(kQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
         });

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
+#include "core/reboot_request.h"
 #include "hmi/ContextManager.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -43,7 +44,7 @@ void SubboardFw_Update_Context::set_fwPercent(float fraction)
         QMetaObject::invokeMethod(this, [this, notDone] { tellBlanksKept(notDone); }, Qt::QueuedConnection);
         return;
     }
-    ::setenv("REBOOT", "true", 1);
+    core::reboot_request::ask();
     core::shutdown_latch::raise("the optical unit update restarts the instrument");
     core::thread::sleep(kQuitDelayMs);
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -54,7 +55,7 @@ void SubboardFw_Update_Context::tellBlanksKept(const QString& notDone)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     popups::show(*this, 3, 16, tr.getFWUpdateOptUnit(), notDone, this, [](int) {
-        ::setenv("REBOOT", "true", 1);
+        core::reboot_request::ask();
         core::shutdown_latch::raise("the optical unit update restarts the instrument");
         QTimer::singleShot(kQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
     });
