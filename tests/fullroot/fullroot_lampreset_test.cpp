@@ -7,9 +7,9 @@
 // the same change is whole and says no more.
 
 #include "context/lists/ControlContext.h"
-#include "core/reboot_request.h"
 #include "context/setupmenu/SetupSettingsContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "core/reboot_request.h"
 #include "core/shutdown_latch.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"
 #include "remoteservice/hesk3_instrument_rig.h"
@@ -180,7 +180,7 @@ TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlank
     EXPECT_FALSE(core::reboot_request::asked());
     tapPopupButton();
     EXPECT_TRUE(testsupport::waitUntil([] { return core::shutdown_latch::raised(); }));
-        EXPECT_TRUE(core::reboot_request::asked());
+    EXPECT_TRUE(core::reboot_request::asked());
 }
 
 // The PC's lamp write on a full root goes through and says so: the counter

@@ -7,12 +7,12 @@
 //
 
 #include "context/home/HomeContext.h"
-#include "core/reboot_request.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
 #include "context/shared/StepScreen.h"
 #include "context/testkits/SpectroMainContext.h"
 #include "core/platform.h"
+#include "core/reboot_request.h"
 #include "core/shutdown_latch.h"
 #include "device/cellcomp_rig.h"
 #include "device/component/peripherals/SerialBarcodeRdVDD.h"

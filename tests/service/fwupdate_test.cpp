@@ -4,8 +4,8 @@
 // whole set of kit files.
 // Pages are saved under screenshots/service/.
 
-#include "service_rig.h"
 #include "core/reboot_request.h"
+#include "service_rig.h"
 
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"

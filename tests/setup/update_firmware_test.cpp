@@ -3,8 +3,8 @@
 // arming killed after each of its steps, which the next start finishes or
 // undoes.
 
-#include "update_rig.h"
 #include "core/reboot_request.h"
+#include "update_rig.h"
 
 #include "core/shutdown_latch.h"
 #include "model/FwVerificationPopupInteractionModel.h"

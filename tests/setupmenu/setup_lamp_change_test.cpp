@@ -71,18 +71,6 @@ void PrintTo(const EndRow& row, std::ostream* os)
     *os << row.name;
 }
 
-std::string blankOf(resource::component::ResourceServiceProxy& service, const std::string& id)
-{
-    resource::MethodReadSession read(id);
-    service.requestSession(read);
-    std::string content = "<unread>";
-    std::shared_ptr<method::MFNode> step;
-    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
-        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
-    service.releaseSession(read);
-    return content;
-}
-
 class LampChangeEnds : public SetupMenuPages, public ::testing::WithParamInterface<EndRow>
 {
 protected:
@@ -179,7 +167,7 @@ TEST_P(LampChangeEnds, IsWholeOrNotBegunAfterTheNextStart)
 
     EXPECT_EQ(lastUsage(), row.changed ? 0 : 12);
     EXPECT_EQ(resetTaken(), row.changed);
-    EXPECT_EQ(blankOf(*serviceProxy, "101"), row.changed ? "" : "546.0,0.1,2;");
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), row.changed ? "" : "546.0,0.1,2;");
     EXPECT_EQ(lampEntries(), row.changed ? 1u : 0u);
     EXPECT_FALSE(ContextHelper::lampChangeDue());
     EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());

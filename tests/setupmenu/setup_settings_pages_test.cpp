@@ -23,18 +23,6 @@ namespace {
 
 using translator::UVTranslator;
 
-std::string savedBlank(resource::component::ResourceServiceProxy& service, const std::string& id)
-{
-    resource::MethodReadSession read(id);
-    service.requestSession(read);
-    std::string content = "<unread>";
-    std::shared_ptr<method::MFNode> step;
-    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
-        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
-    service.releaseSession(read);
-    return content;
-}
-
 } // namespace
 
 TEST(SetupSettingsTexts, LampCountersAreCappedAndTheClockFollowsTheFormats)

@@ -1,12 +1,12 @@
 // The sub-board firmware update screen: reports from a thread of the task's
 // own, the completion and the failure.
 
-#include "setupmenu/setupmenu_rig.h"
 #include "core/reboot_request.h"
+#include "setupmenu/setupmenu_rig.h"
 
-#include "context/shared/ContextHelper.h"
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "context/shared/ContextHelper.h"
 #include "core/shutdown_latch.h"
 #include "support/foreign_lease.h"
 #include "support/gui_wait.h"

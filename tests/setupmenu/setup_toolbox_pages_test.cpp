@@ -3,8 +3,8 @@
 // first start, the reboot asked for and the event loop ended) or refused,
 // the tutorial question, and the screens it opens.
 
-#include "setupmenu/setupmenu_rig.h"
 #include "core/reboot_request.h"
+#include "setupmenu/setupmenu_rig.h"
 
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SetupServiceContext.h"

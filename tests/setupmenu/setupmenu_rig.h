@@ -10,13 +10,16 @@
 // program test_setupmenu (label setupmenu) through the folder glob of
 // tests/CMakeLists.txt, as one unity batch: the folder needs no build file.
 
-#include "lists/lists_rig.h"
 #include "core/reboot_request.h"
+#include "lists/lists_rig.h"
 
 #include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "resource/MethodSessions.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"
@@ -30,6 +33,20 @@
 #include <cstdlib>
 
 namespace setupmenutest {
+
+// The stored blank of method id's blank step ("" when none, "<unread>" when
+// the method cannot be read).
+inline std::string savedBlank(resource::component::ResourceServiceProxy& service, const std::string& id)
+{
+    resource::MethodReadSession read(id);
+    service.requestSession(read);
+    std::string content = "<unread>";
+    std::shared_ptr<method::MFNode> step;
+    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
+        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
+    service.releaseSession(read);
+    return content;
+}
 
 class SetupMenuPages : public liststest::ListsPages
 {
@@ -121,7 +138,8 @@ protected:
         tapBelow(table, name);
         // A picture button of the grid blocks its input until it lets go;
         // the back button takes the grid away.
-        EXPECT_TRUE(testsupport::waitUntil([&] { return !shownGrid || !shownGrid->property("inputBlocked").toBool(); }));
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return !shownGrid || !shownGrid->property("inputBlocked").toBool(); }));
         testsupport::settle();
     }
     void screenshot(const std::string& name)
@@ -132,8 +150,8 @@ protected:
     // The adjustment choice "AdjustmentSetting" stored with its defaults.
     void storeAdjustmentSetting()
     {
-        if (resource::ResourceHandlerManager::findHandler(resource::AdjustmentRecord_Session::getResourceType()) ==
-            nullptr)
+        if (resource::ResourceHandlerManager::findHandler(
+                resource::AdjustmentRecord_Session::getResourceType()) == nullptr)
             resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
         resource::AdjustmentRecord_AddSession add;
         serviceProxy->requestSession(add);
@@ -169,7 +187,8 @@ protected:
     testsupport::StartedEdition edition;
 
 private:
-    const device::component::IOpticalUnit::SdeviceInfo m_deviceInfo = device::component::g_instrumentDeviceInfo.get();
+    const device::component::IOpticalUnit::SdeviceInfo m_deviceInfo =
+        device::component::g_instrumentDeviceInfo.get();
 };
 
 } // namespace setupmenutest

@@ -2,11 +2,11 @@
 
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/reboot_request.h"
 #include "core/runnable.h"
 #include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
-#include "core/reboot_request.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "setup/SystemInfo.h"
 #include "setup/UpdateArming.h"
