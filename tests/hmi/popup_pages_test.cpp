@@ -15,6 +15,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -236,14 +237,17 @@ hmi::component::ProjectHmiPluginProxyProvider* const kNoProvider = nullptr;
 
 TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
 {
-    HmiRig rig;
+    // The update service's address is set before the rig's threads run and
+    // unset after they end: they read the environment at any time.
     testsupport::TempDir dir;
+    ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
+    const auto unsetAddress = qScopeGuard([] { ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS"); });
+    HmiRig rig;
     {
         // An update service that takes the connection and never answers:
         // the check stays in progress.
         QLocalServer silentService;
         ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
-        ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
         // A bundle on the stick, which the check hands on to the service.
         ASSERT_TRUE(testsupport::writeFile(dir.file("stick/zorazovedirer.raucb"), "bundle"));
         setup::SystemInfo::instance()->setRootPath(dir.file("stick"));
@@ -264,7 +268,6 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         rig.screenshot("FwVerificationPopup-progress");
         Q_EMIT rig.controller().cancelAllInteractions();
         EXPECT_TRUE(gone(rig, "verificationProgressBar"));
-        ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
         // The service goes: the worker ends by itself and gives the power
         // key back, so it never outlives the program's singletons.
         if (QLocalSocket* worker = silentService.nextPendingConnection())
@@ -275,8 +278,7 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         setup::SystemInfo::instance()->setRootPath("");
     }
     {
-        // No update service at all: the check fails at once.
-        ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("nobus")).c_str(), 1);
+        // No update service at all (the silent one has gone): the check fails at once.
         auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(kNoProvider, true,
                                                                                   "Firmware update", "");
         Answers answers(popup.get());
@@ -290,7 +292,6 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         rig.tap("verificationOkButton");
         ASSERT_TRUE(answers.arrived());
         EXPECT_EQ(answers.first(), 0);
-        ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
     }
 }
 
