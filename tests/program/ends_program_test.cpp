@@ -68,6 +68,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -75,6 +76,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -778,22 +780,44 @@ bool plugInStickWithFirmware(RemoteServiceRun& run)
            run.gui().waitForOutput("USBMemoryStick recognized on mount point");
 }
 
-// The start found the cell without firmware and offers its update (with the
-// prompt for a stick), which a user starts from the stick: true once its
-// progress screen is up.
+constexpr char kProgressPage[] = "ContextManager::pushContext page SubboardFw_Update.qml";
+constexpr char kPress[] = "TouchGuard: a press at ";
+
+// The line of the press logged after the first `earlier` ones; empty before it came.
+std::string pressLine(const GuiRun& gui, std::size_t earlier)
+{
+    const std::string& out = gui.output();
+    std::size_t at = out.find(kPress);
+    for (std::size_t n = 0; n < earlier && at != npos; ++n)
+        at = out.find(kPress, at + 1);
+    return at == npos ? std::string() : out.substr(at, out.find_first_of("\r\n", at) - at);
+}
+
+// The start found the cell without firmware and offers its update, which a
+// user starts from the stick: true once its progress screen is up. The
+// page's own start, queued with the page, asks for a stick; or, the stick
+// seen first, it offers the update at once. Either popup has its only button
+// in the same place: which one took the press tells the way.
 bool opticalUnitUpdateStarted(RemoteServiceRun& run)
 {
-    if (!run.started() || !run.gui().waitForOutput(kUpdateOffered, 180000) ||
+    GuiRun& gui = run.gui();
+    if (!run.started() || !gui.waitForOutput(kUpdateOffered, 180000) ||
         !run.waitForPage("Setup_FWUpdate.qml") || !plugInStickWithFirmware(run))
         return false;
-    bool offered = false;
-    for (int attempt = 0; attempt < programtest::kTapAttempts && !offered; ++attempt) {
-        // The prompt's OK; the start button is under it until it closes.
-        run.tap(kPopupContinue);
-        run.gui().readFor(1000);
-        offered = run.tapFor(programtest::kStart, "SetupFWUpdateContext:: the optical unit update offered");
+    for (int attempt = 0; attempt < programtest::kTapAttempts; ++attempt) {
+        const std::size_t presses = gui.count(kPress);
+        if (!run.tap(kPopupContinue) || !gui.waitForOutput(kPress, 60000, presses + 1))
+            return false;
+        const std::string press = pressLine(gui, presses);
+        if (press.find(" taken: QQuickMouseArea in okCancelButton1") != npos) // the offer's Continue
+            return gui.waitForOutput(kProgressPage);
+        if (press.find(" taken: QQuickMouseArea in okCancelButton3") != npos) // the prompt's OK
+            return run.tapFor(programtest::kStart, "SetupFWUpdateContext:: the optical unit update offered") &&
+                   run.tapFor(kPopupContinue, kProgressPage);
+        // Dropped (the popup has just come), or no popup yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(programtest::kTouchGuardMs));
     }
-    return offered && run.tapFor(kPopupContinue, "ContextManager::pushContext page SubboardFw_Update.qml");
+    return false;
 }
 
 // Occurrences of any of the texts in the text, from `from` to `to`.

@@ -119,8 +119,9 @@ public:
     }
     // Taps until a control takes the press, then waits for the text to come
     // once more; false when it does not come. A press the touch guard drops
-    // (the page has just come) or that lands on no control or a greyed one
-    // (not there or not on yet) is tried again once the guard's time has
+    // (the page has just come) or that lands on no control, a greyed one
+    // (not there or not on yet) or a popup's own body (a popup still over
+    // the control, or closing) is tried again once the guard's time has
     // passed, as a person tries again.
     bool tapFor(Place place, const std::string& text, int timeoutMs = 60000)
     {
@@ -155,6 +156,7 @@ private:
         const std::string line = out.substr(at, out.find_first_of("\r\n", at) - at);
         return line.find(" taken: ") != std::string::npos &&
                line.find(" taken: nothing") == std::string::npos &&
+               line.find(" taken: QQuickPopupItem") == std::string::npos &&
                line.find("(greyed)") == std::string::npos;
     }
 
