@@ -42,16 +42,16 @@ TEST(JobRun, AnObserverFollowsAJobFromQueuedToRemoved)
     EXPECT_EQ(await(rig.jobs.proxy->suspendQueue(0)), eJobServiceStatusOk); // hold it queued
     const std::uint64_t id = rig.start(methodOf({ProbeStep::pass, ProbeStep::pass}), 0);
     ASSERT_NE(id, 0u);
-    RecordingObserver observer;
-    EXPECT_EQ(await(rig.jobs.proxy->registerJobStateObserver(&observer, id)), eJobServiceStatusOk);
+    const auto observer = std::make_shared<RecordingObserver>();
+    EXPECT_EQ(await(rig.jobs.proxy->registerJobStateObserver(observer, id)), eJobServiceStatusOk);
     EXPECT_EQ(await(rig.jobs.proxy->resumeQueue(0)), eJobServiceStatusOk);
     EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
-    EXPECT_EQ(observer.states(),
+    EXPECT_EQ(observer->states(),
               (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending, eJobStateStarted,
                                       eJobStateTerminated, eJobStateRemoved}));
     EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"execute", "execute"}));
     // The queue changes went to the observer too.
-    const auto queueStates = observer.queueStates();
+    const auto queueStates = observer->queueStates();
     ASSERT_FALSE(queueStates.empty());
     EXPECT_EQ(queueStates.back(), std::make_pair(std::uint16_t(0), eJobQueueStateRunning));
 }

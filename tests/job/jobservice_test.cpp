@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace jobtest;
 using namespace job;
 using namespace job::component;
@@ -74,20 +76,20 @@ TEST(JobService, AQueueRunsOneJobAtATimeAndQueuesRunTogether)
 {
     ServiceRig rig;
     rig.start();
-    RecordingObserver observer;
+    const auto observer = std::make_shared<RecordingObserver>();
     const std::uint64_t a = rig.createOk(0), b = rig.createOk(0), c = rig.createOk(1);
     EXPECT_TRUE(rig.reaches(a, eJobStateStarted));
     EXPECT_TRUE(rig.reaches(c, eJobStateStarted)); // another queue: at the same time
     EXPECT_EQ(rig.state(b), eJobStateQueued);
     EXPECT_EQ(await(rig.proxy->getJobs(0)).jobIds, (std::vector<std::uint64_t>{a, b}));
-    EXPECT_EQ(await(rig.proxy->registerJobStateObserver(&observer, b)), eJobServiceStatusOk);
-    EXPECT_EQ(await(rig.proxy->registerJobStateObserver(&observer, b)), eJobServiceStatusOk); // once
+    EXPECT_EQ(await(rig.proxy->registerJobStateObserver(observer, b)), eJobServiceStatusOk);
+    EXPECT_EQ(await(rig.proxy->registerJobStateObserver(observer, b)), eJobServiceStatusOk); // once
 
     EXPECT_EQ(await(rig.proxy->terminateJob(a)), eJobServiceStatusOk);
     EXPECT_TRUE(rig.reaches(b, eJobStateStarted));
     EXPECT_EQ(await(rig.proxy->terminateJob(b)), eJobServiceStatusOk);
     EXPECT_TRUE(rig.reaches(b, eJobStateRemoved));
-    EXPECT_EQ(observer.states(),
+    EXPECT_EQ(observer->states(),
               (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending, eJobStateStarted,
                                       eJobStateTerminatePending, eJobStateTerminated, eJobStateRemoved}));
     EXPECT_EQ(rig.plugin.states(a),
@@ -312,12 +314,13 @@ TEST(JobService, TheJobsOwnReportsWaitForRoom)
     private:
         core::future<bool> m_release;
         std::atomic<bool> m_held{false};
-    } observer(release);
+    };
+    const auto observer = std::make_shared<BlockingObserver>(release);
     AppLog log;
     rig.start();
     const std::uint64_t id = rig.createOk();
     EXPECT_TRUE(rig.reaches(id, eJobStateStarted));
-    const auto registered = rig.proxy->registerJobStateObserver(&observer, id);
+    const auto registered = rig.proxy->registerJobStateObserver(observer, id);
     keepGo.set(true);
     auto* out =
         static_cast<core::reset_future_rep<EJobSignal>*>(rig.job(id)->getJobFutures().signalsOut->rep());
@@ -401,3 +404,161 @@ TEST(JobService, AJobThatNeverReportsTerminatedStillLeavesItsQueue)
     EXPECT_TRUE(rig.reaches(second, eJobStateRemoved));
     EXPECT_TRUE(rig.job(second)->ran());
 }
+
+namespace {
+
+// What an observer was told and its end, in order; it outlives the observer.
+class ObserverTrace
+{
+public:
+    void add(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(line);
+    }
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class TracedObserver : public IJobStateObserver
+{
+public:
+    explicit TracedObserver(std::shared_ptr<ObserverTrace> trace) : m_trace(std::move(trace)) {}
+    ~TracedObserver() override { m_trace->add("gone"); }
+    void onJobStateChanged(EJobState state) override { m_trace->add(jobStateName(state)); }
+
+private:
+    const std::shared_ptr<ObserverTrace> m_trace;
+};
+
+// How the owner's deregistration is answered while its job is being ended.
+enum class DeregistrationAnswer
+{
+    ByTheShutdownUnderWay, // not running: the shutdown terminates the job, whose report is still due
+    ByTheStoppedScheduler, // refused at once, a notification of the job held between its copy and its call
+    AfterTheHeldCall,      // run once the notification held between its copy and its call has been made
+};
+
+struct ObserverEndRow
+{
+    const char* name;
+    DeregistrationAnswer answer;
+};
+
+void PrintTo(const ObserverEndRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ObserverEnds : public ::testing::TestWithParam<ObserverEndRow>
+{
+};
+
+} // namespace
+
+// The owner lets its observer go as soon as its deregistration returned,
+// whatever the answer; each call the service makes to it reaches it alive
+// (AddressSanitizer reports a call that reads it freed), and it goes once the
+// service holds it no more.
+TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
+{
+    const DeregistrationAnswer answer = GetParam().answer;
+    const auto trace = std::make_shared<ObserverTrace>();
+    {
+        core::future<bool> report, held, release;
+        core::future<bool> keepReport = report, keepHeld = held, keepRelease = release;
+        std::atomic<std::uint64_t> holdFor{0}; // the job whose TerminatePending is held
+        ServiceRig rig;
+        // The job's Terminated report waits for the row.
+        rig.script = [report](ScriptedJob& job) {
+            job.signalStarted();
+            while (job.takeSignal() != eJobSignalTerminate) {
+            }
+            bool ignored = false;
+            report.get(ignored, kWait);
+            job.signalTerminated();
+        };
+        rig.service.setNotifyHookForTesting([&holdFor, held, release](std::uint64_t jobId, EJobState state) {
+            if (jobId != holdFor.load() || state != eJobStateTerminatePending)
+                return;
+            held.set(true);
+            bool ignored = false;
+            release.get(ignored, kWait);
+        });
+        rig.start();
+        const std::uint64_t id = rig.createOk();
+        ASSERT_TRUE(rig.reaches(id, eJobStateStarted));
+        job::JobStateObserverPtr owned = std::make_shared<TracedObserver>(trace);
+        ASSERT_EQ(await(rig.proxy->registerJobStateObserver(owned, id)), eJobServiceStatusOk);
+
+        core::future<bool> shutdownStep;
+        std::thread stopping;
+        EJobServiceStatus status{};
+        switch (answer) {
+        case DeregistrationAnswer::ByTheShutdownUnderWay:
+            // Posted after the shutdown step, it runs once the job is terminating.
+            shutdownStep = rig.proxy->systemShutdownInProgress();
+            status = await(rig.proxy->deregisterJobStateObserver(owned, id));
+            EXPECT_EQ(status, eJobServiceStatusNotRunning);
+            break;
+        case DeregistrationAnswer::ByTheStoppedScheduler:
+            holdFor = id;
+            rig.proxy->terminateJob(id);
+            ASSERT_TRUE(await(keepHeld));
+            stopping = std::thread([&rig] { rig.scheduler.stop(); });
+            EXPECT_TRUE(eventually([&rig] { return rig.scheduler.isStopped(); }));
+            status = await(rig.proxy->deregisterJobStateObserver(owned, id), 0);
+            EXPECT_EQ(status, eJobServiceStatusNotRunning);
+            break;
+        case DeregistrationAnswer::AfterTheHeldCall: {
+            holdFor = id;
+            rig.proxy->terminateJob(id);
+            ASSERT_TRUE(await(keepHeld));
+            const auto deregistered = rig.proxy->deregisterJobStateObserver(owned, id);
+            EXPECT_FALSE(deregistered.isReady()) << "answered while a call to the observer was under way";
+            keepRelease.set(true);
+            status = await(deregistered);
+            EXPECT_EQ(status, eJobServiceStatusOk);
+            break;
+        }
+        }
+        owned.reset();
+        if (answer == DeregistrationAnswer::AfterTheHeldCall) {
+            // Confirmed: the service holds it no more, and it goes with its owner's share.
+            EXPECT_EQ(trace->lines().back(), "gone");
+        }
+        keepRelease.set(true);
+        keepReport.set(true);
+        if (stopping.joinable())
+            stopping.join();
+        if (answer == DeregistrationAnswer::ByTheShutdownUnderWay) {
+            EXPECT_TRUE(await(shutdownStep));
+            EXPECT_TRUE(await(rig.proxy->systemShutdown()));
+        }
+    }
+    const std::vector<std::string> lines = trace->lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "gone");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "gone"), 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "eJobStateTerminatePending"), lines.end())
+        << "the held call never came";
+    if (answer == DeregistrationAnswer::ByTheShutdownUnderWay) {
+        // Still registered: the end it was told last.
+        EXPECT_EQ(lines[lines.size() - 2], "eJobStateRemoved");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JobService, ObserverEnds,
+    ::testing::Values(
+        ObserverEndRow{"answered_by_the_shutdown_under_way", DeregistrationAnswer::ByTheShutdownUnderWay},
+        ObserverEndRow{"answered_by_the_stopped_scheduler", DeregistrationAnswer::ByTheStoppedScheduler},
+        ObserverEndRow{"answered_after_the_held_call", DeregistrationAnswer::AfterTheHeldCall}),
+    [](const ::testing::TestParamInfo<ObserverEndRow>& info) { return std::string(info.param.name); });

@@ -117,6 +117,7 @@ enum class Moment
     OpticalUnitPackage,      // the same: its first data package sent, the board programs it
     OpticalUnitLastStep,     // the same: its last step, the board booting the image taken whole
     LampWrite,               // a PC's lamp write: the cell took its counter's reset, its answer awaited
+    SessionClosed,           // a PC's session closed the row's time after its method's start was answered
 };
 
 bool isUpdateMoment(Moment moment)
@@ -176,6 +177,9 @@ struct EndRow
     // A SIGKILL in place of the SIGTERM: the row is judged by what the next
     // start makes of what the kill left.
     bool killed = false;
+    // How long after the start of its method was answered the PC closes its
+    // session (the signal follows once the instrument took the close).
+    int sessionClosedAfterMs = 0;
 };
 
 // The line of a cell exchange the shutdown cut short.
@@ -258,6 +262,14 @@ const EndRow kRows[] = {
     // the next start makes them.
     {"lamp-write-awaiting-its-answer", Moment::LampWrite, "", "", nullptr, false, kCounterSilent},
     {"lamp-write-killed", Moment::LampWrite, "", "", nullptr, false, kCounterSilent, nullptr, nullptr, {}, true},
+    // The session's close leaves service mode while the shutdown ends the
+    // method's job: its observer is let go as the job reports its end.
+    {"session-closed-0ms", Moment::SessionClosed, "VORTLAKOTLid", "", nullptr, false, nullptr, nullptr, nullptr, {},
+     false, 0},
+    {"session-closed-20ms", Moment::SessionClosed, "VORTLAKOTLid", "", nullptr, false, nullptr, nullptr, nullptr,
+     {}, false, 20},
+    {"session-closed-30ms", Moment::SessionClosed, "VORTLAKOTLid", "", nullptr, false, nullptr, nullptr, nullptr,
+     {}, false, 30},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -1008,6 +1020,32 @@ void expectTheLampChangeWhole(RemoteServiceRun& run, bool killed)
     EXPECT_EQ(lampResetEntries(roots), 1u) << "the change is not in the history once";
 }
 
+// In service mode, the PC starts the row's method and, the row's time after
+// the answer, closes its session without waiting for that answer: true once
+// the instrument took the close from the line.
+bool sessionClosedAfterStart(RemoteServiceRun& run, const EndRow& row)
+{
+    const char* taken = "CommandSet::HeskDataReceived(";
+    if (!run.homeUp() || !inServiceMode(run))
+        return false;
+    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
+        r.mutable_executemethodrequest()->set_session(run.pc().proof());
+        r.mutable_executemethodrequest()->set_method(row.method);
+    });
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
+    // Every telegram taken before is in the output once the start's last line is.
+    if (!executed.executemethodresponse().success() || !run.gui().waitForOutput("Create method("))
+        return false;
+    const std::size_t telegrams = run.gui().count(taken);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::max<qint64>(0, row.sessionClosedAfterMs - sinceAnswer.elapsed())));
+    qdhesk3::MRequest close;
+    close.mutable_closesessionrequest();
+    send(run.pc(), close, 7004);
+    return run.gui().waitForOutput(taken, 60000, telegrams + 1);
+}
+
 // Brings the run to the row's moment; false when it could not. Paper: what
 // the kit rows' printer prints.
 bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper, const UpdateRig* rig)
@@ -1093,6 +1131,8 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("gtma_readedBytes", 180000);
     case Moment::LampWrite:
         return lampWriteTaken(run, row);
+    case Moment::SessionClosed:
+        return sessionClosedAfterStart(run, row);
     }
     return false;
 }
@@ -1393,6 +1433,10 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
                 },
                 10000, true);
             EXPECT_NE(told, nullptr) << "the PC was not told of the end\n" << out;
+        }
+        // The close the instrument took was served: it left service mode.
+        if (row.moment == Moment::SessionClosed) {
+            EXPECT_NE(out.find("HeskServicePlugin::onLeaveService("), npos) << out;
         }
         // A reset the signal met is done whole or not at all.
         if (row.moment == Moment::FactoryReset) {

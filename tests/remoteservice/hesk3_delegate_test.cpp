@@ -244,21 +244,17 @@ TEST_F(Methods, UnknownHandlesAndRefusalsReachNoFurther)
     EXPECT_TRUE(plugin.calls().empty());
 }
 
-TEST_F(Methods, AnObserverLivesUntilTheJobServiceConfirmsItsDeregistration)
+TEST_F(Methods, AnObserverLivesWhileTheJobServiceHoldsIt)
 {
     ASSERT_TRUE(execute("WELDRISPTWA").executemethodresponse().success());
-    // Leaving service mode drops the observer; its deregistration is held
-    // up in the job service.
+    // Leaving service mode lets the observer go; its deregistration is held
+    // up in the job service, which the answer does not wait for.
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
     jobService.beforeDeregister = [gate] { gate.wait(); };
     qdhesk3::MRequest leave;
     leave.mutable_leaveservicerequest()->set_session(pc.proof());
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(pc.request(leave).leaveserviceresponse().success());
-    const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(waited, std::chrono::milliseconds(1900)) << "the delegate waited for the job service";
-    EXPECT_LT(waited, std::chrono::seconds(8));
 
     // The job service still holds the observer and tells it a state: the
     // observer is alive, and detached it sends nothing.

@@ -53,7 +53,7 @@ public:
     bool onEnterService(const std::string& userName) override { return record("onEnterService", userName); }
     void onLeaveService() override { record("onLeaveService", ""); }
     // Starts no job: the observer is not the plug-in's to register.
-    bool executeMethod(const std::string& method, const std::string& comment, job::IJobStateObserver*,
+    bool executeMethod(const std::string& method, const std::string& comment, const job::JobStateObserverPtr&,
                        std::uint64_t& id) override
     {
         id = jobId;
@@ -112,13 +112,14 @@ public:
 };
 
 // Records observer registrations, confirms them on its scheduler thread and
-// lets the test report job states to the registered observers.
+// lets the test report job states to the registered observers, whose shares
+// it holds as the job service does.
 class StandInJobService : public job::component::JobService
 {
 public:
     StandInJobService() : JobService(nullptr) {}
 
-    void registerJobStateObserverImpl(job::IJobStateObserver* const& observer, const std::uint64_t& jobId,
+    void registerJobStateObserverImpl(const job::JobStateObserverPtr& observer, const std::uint64_t& jobId,
                                       job::component::EJobServiceStatus& status) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -129,7 +130,7 @@ public:
     // Runs at the start of every deregistration, on the scheduler thread.
     std::function<void()> beforeDeregister;
 
-    void deregisterJobStateObserverImpl(job::IJobStateObserver* const& observer, const std::uint64_t& jobId,
+    void deregisterJobStateObserverImpl(const job::JobStateObserverPtr& observer, const std::uint64_t& jobId,
                                         job::component::EJobServiceStatus& status) override
     {
         if (beforeDeregister)
@@ -174,7 +175,8 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::pair<job::IJobStateObserver*, std::uint64_t>> m_observers;
+    std::vector<std::pair<job::JobStateObserverPtr, std::uint64_t>>
+        m_observers; // shared, as the service holds them
     std::vector<std::string> m_log;
 };
 

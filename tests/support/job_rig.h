@@ -357,7 +357,7 @@ public:
     }
     ~ServiceRig()
     {
-        if (service.getRunState() == job::component::JobService::eRunStateRunning)
+        if (!scheduler.isStopped() && service.getRunState() == job::component::JobService::eRunStateRunning)
             shutdown();
         scheduler.stop();
     }

@@ -3,10 +3,17 @@
 // service: registered for a job id, called on the job service's thread with
 // the job's state at registration and each new state until deregistered, and
 // with every queue state change.
+//
+// The service shares the ownership of every observer it may call: the job's
+// entry holds one from its registration to its deregistration or the job's
+// removal, and each notification holds the ones it calls until it has called
+// them. An owner lets go of its own share whenever it likes, also before its
+// deregistration was answered; the observer goes when the last share goes.
 
 #include "job/JobState.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace job {
 
@@ -21,5 +28,7 @@ public:
     {
     }
 };
+
+using JobStateObserverPtr = std::shared_ptr<IJobStateObserver>;
 
 } // namespace job

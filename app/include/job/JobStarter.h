@@ -41,7 +41,6 @@ class Method;
 
 namespace job {
 
-class IJobStateObserver;
 class JobUserContext;
 
 class JobStarter
@@ -116,10 +115,10 @@ public:
     virtual ~JobStarter() = default;
 
     std::uint64_t start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
-                        int rackMode, context::ContextBase* screen, IJobStateObserver* observer = nullptr);
+                        int rackMode, context::ContextBase* screen, JobStateObserverPtr observer = nullptr);
     // The same request, answered later.
     Pending request(const method::Method& method, int analysisType, coreex::MetaData& metadata, int rackMode,
-                    context::ContextBase* screen, IJobStateObserver* observer = nullptr);
+                    context::ContextBase* screen, JobStateObserverPtr observer = nullptr);
 
     // The monotonic clock (milliseconds) the bound of a request is judged
     // on; null gives back the steady clock.

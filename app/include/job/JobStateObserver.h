@@ -14,8 +14,8 @@
 // before its job exists (handed to the job's creation, so that it sees every
 // state from Created on) keeps the method states it is told until bind()
 // names the job and the method handle, then sends them in order. Once
-// detached the observer notifies nothing more; its owner detaches it before
-// it deregisters it, and deletes it only once the job service confirmed.
+// detach() has returned no notice is under way and none follows, so its
+// owner may go while the job service still holds the observer.
 
 #include "job/IJobStateObserver.h"
 
@@ -52,11 +52,11 @@ public:
     std::uint32_t handle() const;
     // 1 once the job is being terminated or was aborted.
     std::int32_t abortFlag() const { return m_abort.load(); }
-    void detach() { m_detached = true; }
+    void detach();
 
 private:
     Notify m_notify;
-    mutable std::mutex m_mutex; // handle, binding and the kept states
+    mutable std::mutex m_mutex; // handle, binding, the kept states and every notice
     std::uint64_t m_jobId = 0;
     std::uint32_t m_handle = 0;
     bool m_bound = false;

@@ -12,17 +12,17 @@
 //
 // A state observer set here is registered with the new job by the service
 // before the job is queued, so that it sees every state from Created on; it
-// is deregistered as any other observer.
+// is deregistered as any other observer. The context and the job's entry
+// share its ownership with the starter.
 
 #include "coreex/MetaData.h"
+#include "job/IJobStateObserver.h"
 
 #include <atomic>
 #include <cstdint>
 #include <string>
 
 namespace job {
-
-class IJobStateObserver;
 
 class JobUserContext
 {
@@ -57,9 +57,8 @@ public:
     bool withdraw() { return exchange(kOpen, kWithdrawn); }
     bool isWithdrawn() const { return m_claim.load() == kWithdrawn; }
 
-    // Not owned; it must outlive its registration.
-    void setStateObserver(IJobStateObserver* observer) { m_stateObserver = observer; }
-    IJobStateObserver* getStateObserver() const { return m_stateObserver; }
+    void setStateObserver(JobStateObserverPtr observer) { m_stateObserver = std::move(observer); }
+    const JobStateObserverPtr& getStateObserver() const { return m_stateObserver; }
 
 private:
     enum Claim : int
@@ -81,7 +80,7 @@ private:
     coreex::MetaData m_metadata;
     std::string m_startedBy;
     std::atomic<int> m_claim{kOpen};
-    IJobStateObserver* m_stateObserver = nullptr;
+    JobStateObserverPtr m_stateObserver;
 };
 
 } // namespace job

@@ -151,14 +151,14 @@ bool JobStarter::Pending::withdraw()
 
 JobStarter::Pending JobStarter::request(const method::Method& method, int analysisType,
                                         coreex::MetaData& metadata, int rackMode,
-                                        context::ContextBase* screen, IJobStateObserver* observer)
+                                        context::ContextBase* screen, JobStateObserverPtr observer)
 {
     metadata.setIntValue("analysis.type", analysisType);
     sample::SampleList samples;
     samples.addSample(std::make_unique<sample::Sample>(MethodHelper::generateSampleId()));
     const auto userContext = std::make_shared<OmsJobUserContext>(
         0, std::string(), static_cast<std::uint32_t>(rackMode), metadata, screen, false);
-    userContext->setStateObserver(observer);
+    userContext->setStateObserver(std::move(observer));
     const auto target = std::make_shared<JobExecutionTarget>(method, samples, true);
 
     Pending pending;
@@ -176,9 +176,9 @@ JobStarter::Pending JobStarter::request(const method::Method& method, int analys
 }
 
 std::uint64_t JobStarter::start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
-                                int rackMode, context::ContextBase* screen, IJobStateObserver* observer)
+                                int rackMode, context::ContextBase* screen, JobStateObserverPtr observer)
 {
-    Pending pending = request(method, analysisType, metadata, rackMode, screen, observer);
+    Pending pending = request(method, analysisType, metadata, rackMode, screen, std::move(observer));
     if (pending.m_state == Pending::State::waiting) {
         component::JobServiceProxy::ScreateJob created;
         created.status = static_cast<component::EJobServiceStatus>(0); // no answer

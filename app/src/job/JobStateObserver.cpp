@@ -14,6 +14,13 @@ void JobStateObserver::bind(std::uint64_t jobId, std::uint32_t handle)
     m_kept.clear();
 }
 
+void JobStateObserver::detach()
+{
+    // Under the lock: a notice under way ends first.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_detached = true;
+}
+
 std::uint64_t JobStateObserver::jobId() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -245,7 +245,7 @@ private Q_SLOTS:
 private:
     class RunObserver;
     void cellChecked(const RunStart& start, bool answered, bool lidClosed, bool holderTurned);
-    void jobStarted(std::uint64_t jobId, RunObserver* observer);
+    void jobStarted(std::uint64_t jobId);
     void runStateChanged(std::uint32_t run, int state);
     void endStart();
     void dropRunScreen();

@@ -4,6 +4,7 @@
 // observers. Used on the job service's thread only.
 
 #include "core/future.h"
+#include "job/IJobStateObserver.h"
 #include "job/JobMessage.h"
 #include "job/JobState.h"
 
@@ -13,7 +14,6 @@
 
 namespace job {
 class AbstractJob;
-class IJobStateObserver;
 } // namespace job
 
 namespace job::component {
@@ -51,7 +51,7 @@ public:
     core::future<job::JobMessage>& messagesIn() { return m_messagesIn; }
 
     std::vector<StateWaiter>& stateWaiters() { return m_waiters; }
-    std::vector<job::IJobStateObserver*>& observers() { return m_observers; }
+    std::vector<job::JobStateObserverPtr>& observers() { return m_observers; }
 
 private:
     core::future<job::EJobSignal> m_signalsOut;
@@ -59,7 +59,7 @@ private:
     core::future<job::JobMessage> m_messagesOut;
     core::future<job::JobMessage> m_messagesIn;
     std::vector<StateWaiter> m_waiters;
-    std::vector<job::IJobStateObserver*> m_observers; // not owned
+    std::vector<job::JobStateObserverPtr> m_observers; // shared with their owners
     std::shared_ptr<job::AbstractJob> m_job;
     TJobList* m_queue; // not owned
     job::EJobState m_state = job::eJobStateCreated;

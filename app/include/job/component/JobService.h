@@ -21,11 +21,13 @@
 
 #include "core/mfcall_request.h"
 #include "coreex/CActiveComponent.h"
+#include "job/IJobStateObserver.h"
 #include "job/component/JobServiceProxy.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,9 +78,9 @@ public:
     void suspendJobsImpl(EJobServiceStatus& status);
     void terminateJobsImpl(EJobServiceStatus& status);
     void resumeJobsImpl(EJobServiceStatus& status);
-    virtual void registerJobStateObserverImpl(job::IJobStateObserver* const& observer,
+    virtual void registerJobStateObserverImpl(const job::JobStateObserverPtr& observer,
                                               const std::uint64_t& jobId, EJobServiceStatus& status);
-    virtual void deregisterJobStateObserverImpl(job::IJobStateObserver* const& observer,
+    virtual void deregisterJobStateObserverImpl(const job::JobStateObserverPtr& observer,
                                                 const std::uint64_t& jobId, EJobServiceStatus& status);
     virtual void sendJobMessageImpl(const std::uint64_t& jobId, const std::uint16_t& messageId,
                                     const std::shared_ptr<job::IJobMessagePayload>& payload,
@@ -127,6 +129,13 @@ public:
     void setShutdownListener(const core::future_listener& listener) { m_shutdownListener = listener; }
 
     RunState getRunState() const { return m_runState; }
+
+    // Tests: called on the service's thread in each state change of a job,
+    // once the observers to be told have been taken and before the first is
+    // called. Set before the service starts.
+    using NotifyHook = std::function<void(std::uint64_t jobId, job::EJobState state)>;
+    void setNotifyHookForTesting(NotifyHook hook) { m_notifyHook = std::move(hook); }
+
     TJobList* findQueue(std::uint16_t queueId) const;
 
 private:
@@ -166,6 +175,7 @@ private:
     std::chrono::steady_clock::time_point m_shutdownDeadline;
     bool m_shuttingDown = false; // from systemShutdownInProgress on: no job is made any more
     core::future_listener m_shutdownListener;
+    NotifyHook m_notifyHook;
 };
 
 } // namespace job::component

@@ -96,9 +96,10 @@ public:
     Status terminateJobs();
     Status resumeJobs();
     // From then on the service calls the observer on its own thread with each
-    // new state of the job, until the observer is deregistered.
-    Status registerJobStateObserver(job::IJobStateObserver* const& observer, const std::uint64_t& jobId);
-    Status deregisterJobStateObserver(job::IJobStateObserver* const& observer, const std::uint64_t& jobId);
+    // new state of the job, until the observer is deregistered. The service
+    // holds a share of it for as long as it may call it (IJobStateObserver.h).
+    Status registerJobStateObserver(const job::JobStateObserverPtr& observer, const std::uint64_t& jobId);
+    Status deregisterJobStateObserver(const job::JobStateObserverPtr& observer, const std::uint64_t& jobId);
     Status sendJobMessage(const std::uint64_t& jobId, const std::uint16_t& messageId, const Payload& payload);
     Status suspendQueue(const std::uint16_t& queueId);
     Status resumeQueue(const std::uint16_t& queueId);

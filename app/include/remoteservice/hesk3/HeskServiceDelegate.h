@@ -12,9 +12,9 @@
 // close come from the component that starts remote service or the home
 // screen; close and the method-state notifications (job service thread)
 // share one lock, so a notification never reaches a service being deleted.
-// A method's job-state observer is deleted only after the job service
-// confirmed its deregistration (or 2 s passed; it is then kept until the
-// delegate goes), so the job service never calls a deleted observer.
+// A method's job-state observer is shared with the job service, which holds
+// it for as long as it may call it; the delegate detaches it (no notice is
+// under way once that returns) before it deregisters it and lets it go.
 
 #include "coreex/CPassiveComponent.h"
 #include "qdhesk3/HeskServiceProxy.h"
@@ -54,8 +54,6 @@ class HeskServiceDelegate : public coreex::CPassiveComponent, public qdhesk3::He
 public:
     // Combined with the low 32 bits of a job id into its method handle.
     static constexpr std::uint32_t kHandleMask = 0x5A3C;
-    // How long the deregistration of an observer is awaited.
-    static constexpr std::uint32_t kDeregisterWaitMs = 2000;
     // The proof constant of sessions: "Hesk3/ProofConstant" in the data
     // root's "hesk3.ini", "0x" and 1 to 8 hexadecimal digits, not 0.
     static constexpr char kSettingsFile[] = "hesk3.ini";
@@ -127,8 +125,8 @@ private:
     qdhesk3::EServiceState serviceState() const;
     // The folder of a file system as the plug-ins give it; empty when none.
     std::string folderOf(qdhesk3::EFilesystem filesystem) const;
-    // Deregisters the current observer and deletes it once the job service
-    // confirmed.
+    // Detaches the current observer, deregisters it (not awaited) and lets
+    // it go.
     void dropObserver();
     // closeImpl under the life lock.
     void closeLocked();
@@ -146,8 +144,7 @@ private:
     std::string m_openNode; // the module node name the service was opened on
 
     // The request thread's.
-    std::unique_ptr<job::JobStateObserver> m_observer;
-    std::vector<std::unique_ptr<job::JobStateObserver>> m_unconfirmedObservers;
+    std::shared_ptr<job::JobStateObserver> m_observer;
     std::map<std::uint32_t, std::uint64_t> m_methods; // method handle -> job id
     HeskFileTable m_files;
     bool m_proofConstantMissingLogged = false;

@@ -69,7 +69,7 @@ public:
     bool onEnterService(const std::string& userName) override;
     void onLeaveService() override;
     bool executeMethod(const std::string& method, const std::string& comment,
-                       job::IJobStateObserver* observer, std::uint64_t& jobId) override;
+                       const job::JobStateObserverPtr& observer, std::uint64_t& jobId) override;
     bool cancelMethod(std::uint64_t jobId) override;
     bool getMethodProgress(std::uint64_t jobId, std::string& message) override;
     bool getMethodState(std::uint64_t jobId, std::int32_t& state) override;

@@ -4,15 +4,12 @@
 // at a time. Method hooks name jobs by their 64-bit job id.
 
 #include "coreex/CComponentPlugin.h"
+#include "job/IJobStateObserver.h"
 #include "qdhesk3/HeskServiceProxy.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace job {
-class IJobStateObserver;
-}
 
 namespace hesk3 {
 
@@ -27,7 +24,7 @@ public:
     // job's creation (job::JobStarter), so that it sees every state of the
     // job; answering false it has started none.
     virtual bool executeMethod(const std::string& method, const std::string& comment,
-                               job::IJobStateObserver* observer, std::uint64_t& jobId) = 0;
+                               const job::JobStateObserverPtr& observer, std::uint64_t& jobId) = 0;
     virtual bool cancelMethod(std::uint64_t jobId) = 0;
     virtual bool getMethodProgress(std::uint64_t jobId, std::string& message) = 0;
     // state: an EMethodState value of the remote protocol.

@@ -72,8 +72,8 @@ bool printOnLinePrinter(const std::shared_ptr<resource::component::ResourceServi
 } // namespace parametercontext_detail
 
 // Follows the job of a start on the job service's thread and hands its
-// states to the screen in the GUI thread. It goes with the job's removal,
-// the last state the service reports.
+// states to the screen in the GUI thread. The job service holds it while it
+// may tell it a state; it goes with the job.
 class ParameterContext::RunObserver : public job::IJobStateObserver
 {
 public:
@@ -86,8 +86,6 @@ public:
         const std::uint32_t run = m_run;
         ContextHelper::queueWhileAlive(screen,
                                        [screen, run, state] { screen->runStateChanged(run, static_cast<int>(state)); });
-        if (state == job::eJobStateRemoved)
-            delete this;
     }
 
 private:
@@ -593,7 +591,7 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     const auto jobs = proxyProvider()->getJobServiceProxy();
     ++m_run;
     m_runEnded = false;
-    auto* observer = new RunObserver(this, m_run);
+    auto observer = std::make_shared<RunObserver>(this, m_run);
     auto jobId = std::make_shared<std::uint64_t>(0);
     QPointer<UVContextBase> target(screen);
     const int analysisType = start.analysisType;
@@ -603,18 +601,15 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         [jobs, method, analysisType, rackMode, target, observer, jobId] {
             coreex::MetaData metadata;
             job::JobStarter starter(jobs);
-            // From here on the observer belongs to the job, if one was made.
             *jobId = starter.start(*method, analysisType, metadata, rackMode, target.data(), observer);
             return *jobId != 0;
         },
-        [this, jobId, observer](bool) { jobStarted(*jobId, observer); });
+        [this, jobId](bool) { jobStarted(*jobId); });
 }
 
-void ParameterContext::jobStarted(std::uint64_t jobId, RunObserver* observer)
+void ParameterContext::jobStarted(std::uint64_t jobId)
 {
     if (jobId == 0) {
-        // A job never created never reports to its observer.
-        delete observer;
         dropRunScreen();
         endStart();
         showError(kSystemErrorGroup, kJobNotCreatedSub);

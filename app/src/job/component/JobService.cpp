@@ -25,9 +25,11 @@ long long idText(std::uint64_t id)
     return static_cast<long long>(id);
 }
 
-bool isListed(const std::vector<job::IJobStateObserver*>& list, job::IJobStateObserver* observer)
+bool isListed(const std::vector<job::JobStateObserverPtr>& list, const job::IJobStateObserver* observer)
 {
-    return std::find(list.begin(), list.end(), observer) != list.end();
+    return std::any_of(list.begin(), list.end(), [observer](const job::JobStateObserverPtr& listed) {
+        return listed.get() == observer;
+    });
 }
 
 } // namespace jobservice_detail
@@ -248,8 +250,12 @@ void JobService::stateChanged(const std::shared_ptr<JobListEntry>& entry, job::E
     for (IJobServicePlugin* plugin : pluginsOf<IJobServicePlugin>())
         plugin->onJobStatusChanged(event);
 
-    const std::vector<job::IJobStateObserver*> observers = entry->observers();
-    for (job::IJobStateObserver* observer : observers)
+    // Shares of the observers: one deregistered meanwhile, whose owner let it
+    // go, lives until it has been told.
+    const std::vector<job::JobStateObserverPtr> observers = entry->observers();
+    if (m_notifyHook)
+        m_notifyHook(job->getJobId(), newState);
+    for (const job::JobStateObserverPtr& observer : observers)
         observer->onJobStateChanged(newState);
 
     auto& waiters = entry->stateWaiters();
@@ -295,13 +301,13 @@ void JobService::onQueueStateChanged(TJobList& queue, job::EJobQueueState oldSta
     event._job_id = queue.frontJobId();
     for (IJobServicePlugin* plugin : pluginsOf<IJobServicePlugin>())
         plugin->onJobQueueStatusChanged(event);
-    std::vector<job::IJobStateObserver*> observers;
+    std::vector<job::JobStateObserverPtr> observers;
     for (const auto& q : m_queues)
         for (const auto& entry : q->entries())
-            for (job::IJobStateObserver* observer : entry->observers())
-                if (!jobservice_detail::isListed(observers, observer))
+            for (const job::JobStateObserverPtr& observer : entry->observers())
+                if (!jobservice_detail::isListed(observers, observer.get()))
                     observers.push_back(observer);
-    for (job::IJobStateObserver* observer : observers)
+    for (const job::JobStateObserverPtr& observer : observers)
         observer->onQueueStateChanged(queue.getId(), oldState, newState, event._job_id);
 }
 
@@ -369,7 +375,7 @@ void JobService::createJobImpl(const std::uint16_t& jobType,
         }
     }
     // The starter's observer follows the job from its first state on.
-    if (job::IJobStateObserver* observer = userContext->getStateObserver()) {
+    if (const job::JobStateObserverPtr observer = userContext->getStateObserver()) {
         entry->observers().push_back(observer);
         observer->onJobStateChanged(entry->getState());
     }
@@ -442,20 +448,20 @@ void JobService::terminateJobsByQueueIdImpl(const std::uint16_t& queueId, EJobSe
     }
 }
 
-void JobService::registerJobStateObserverImpl(job::IJobStateObserver* const& observer,
+void JobService::registerJobStateObserverImpl(const job::JobStateObserverPtr& observer,
                                               const std::uint64_t& jobId, EJobServiceStatus& status)
 {
     const auto entry = requireRunningEntry(jobId, status);
     if (!entry)
         return;
     status = eJobServiceStatusOk;
-    if (observer == nullptr || jobservice_detail::isListed(entry->observers(), observer))
+    if (!observer || jobservice_detail::isListed(entry->observers(), observer.get()))
         return;
     entry->observers().push_back(observer);
     observer->onJobStateChanged(entry->getState());
 }
 
-void JobService::deregisterJobStateObserverImpl(job::IJobStateObserver* const& observer,
+void JobService::deregisterJobStateObserverImpl(const job::JobStateObserverPtr& observer,
                                                 const std::uint64_t& jobId, EJobServiceStatus& status)
 {
     if (const auto entry = requireRunningEntry(jobId, status)) {

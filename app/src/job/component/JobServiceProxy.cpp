@@ -11,7 +11,7 @@ namespace job::component {
 
 namespace JobServiceProxy_namespace {
 using Factory = std::shared_ptr<job::JobFactory>;
-using Observer = job::IJobStateObserver*;
+using Observer = job::JobStateObserverPtr;
 using Payload = std::shared_ptr<job::IJobMessagePayload>;
 using Target = std::shared_ptr<job::IJobExecutionTarget>;
 using UserContext = std::shared_ptr<job::JobUserContext>;
@@ -178,14 +178,14 @@ JobServiceProxy::Status JobServiceProxy::resumeJobs()
     return postRequestOr<jsp::CresumeJobsMethodRequest>(scheduler(), m_service, kRefused);
 }
 
-JobServiceProxy::Status JobServiceProxy::registerJobStateObserver(job::IJobStateObserver* const& observer,
+JobServiceProxy::Status JobServiceProxy::registerJobStateObserver(const job::JobStateObserverPtr& observer,
                                                                   const std::uint64_t& jobId)
 {
     return postRequestOr<jsp::CregisterJobStateObserverMethodRequest>(scheduler(), m_service, kRefused,
                                                                       observer, jobId);
 }
 
-JobServiceProxy::Status JobServiceProxy::deregisterJobStateObserver(job::IJobStateObserver* const& observer,
+JobServiceProxy::Status JobServiceProxy::deregisterJobStateObserver(const job::JobStateObserverPtr& observer,
                                                                     const std::uint64_t& jobId)
 {
     return postRequestOr<jsp::CderegisterJobStateObserverMethodRequest>(scheduler(), m_service, kRefused,

@@ -302,21 +302,18 @@ bool HeskServiceDelegate::executeMethod(const std::string& method, const std::st
     // (a job may end before the answer); what it is told before the job has
     // its handle it keeps, and the PC gets it all after this answer.
     HeskServiceProxyProvider* provider = m_provider;
-    auto observer = std::make_unique<job::JobStateObserver>([provider](std::uint32_t h, std::int32_t state) {
+    auto observer = std::make_shared<job::JobStateObserver>([provider](std::uint32_t h, std::int32_t state) {
         if (const auto proxy = provider != nullptr ? provider->getHeskServiceProxy() : nullptr)
             proxy->notifyMethodState(h, state);
     });
     std::uint64_t jobId = 0;
     bool accepted = false;
     for (IHeskServicePlugin* plugin : heskPlugins())
-        if ((accepted = plugin->executeMethod(name, note, observer.get(), jobId)))
+        if ((accepted = plugin->executeMethod(name, note, observer, jobId)))
             break;
     if (!accepted) {
-        if (observer->toldAnyState()) {
-            // Some job holds it after all: kept until the program ends.
-            observer->detach();
-            m_unconfirmedObservers.push_back(std::move(observer));
-        }
+        // A job that holds it after all tells it nothing more.
+        observer->detach();
         return false;
     }
     const std::uint32_t newHandle = methodHandleFor(jobId, m_methods);
@@ -328,7 +325,7 @@ bool HeskServiceDelegate::executeMethod(const std::string& method, const std::st
     // service tells it the job's present state.
     if (!registered)
         if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr)
-            jobs->registerJobStateObserver(observer.get(), jobId);
+            jobs->registerJobStateObserver(observer, jobId);
     dropObserver();
     m_observer = std::move(observer);
     return true;
@@ -338,19 +335,12 @@ void HeskServiceDelegate::dropObserver()
 {
     if (!m_observer)
         return;
-    std::unique_ptr<job::JobStateObserver> observer = std::move(m_observer);
+    const std::shared_ptr<job::JobStateObserver> observer = std::move(m_observer);
+    // The job service keeps its own share for as long as it may call it,
+    // whatever it answers, however late.
     observer->detach();
-    const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr;
-    if (!jobs)
-        return; // never registered
-    job::IJobStateObserver* registered = observer.get();
-    job::component::EJobServiceStatus status{};
-    if (!jobs->deregisterJobStateObserver(registered, observer->jobId()).get(status, kDeregisterWaitMs)) {
-        CORE_LOG(APP, core::log::kLevelWarning,
-                 "HeskServiceDelegate::%s(%d) job service did not confirm the deregistration of job %llu",
-                 __func__, __LINE__, static_cast<unsigned long long>(observer->jobId()));
-        m_unconfirmedObservers.push_back(std::move(observer));
-    }
+    if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr)
+        jobs->deregisterJobStateObserver(observer, observer->jobId());
 }
 
 bool HeskServiceDelegate::cancelMethod(std::uint32_t handle)

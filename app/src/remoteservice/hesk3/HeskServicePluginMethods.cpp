@@ -305,7 +305,7 @@ context::ContextBase* HeskServicePlugin::openScreen(const std::string& code)
 }
 
 bool HeskServicePlugin::executeMethod(const std::string& method, const std::string& /*comment*/,
-                                      job::IJobStateObserver* observer, std::uint64_t& jobId)
+                                      const job::JobStateObserverPtr& observer, std::uint64_t& jobId)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d)", __func__, __LINE__);
     const std::string code = serviceCode(method);
