@@ -114,6 +114,20 @@ TEST_F(Link, SessionsPropertiesAndClosing)
     EXPECT_TRUE(ask([](qdhesk3::MRequest& r) { r.mutable_pingrequest(); }).pingresponse().success());
 }
 
+TEST_F(Link, AfterItsShutdownStepRemoteServiceIsNotOpenedAgainUntilTheNextStart)
+{
+    bool ok = false;
+    EXPECT_TRUE(proxy->systemShutdown().get(ok, 0) && ok);
+    EXPECT_FALSE(std::static_pointer_cast<device::AbstractSerialDriver>(driver())->isOpen());
+    proxy->open("ttyHesk3", ok);
+    EXPECT_FALSE(ok) << "opened after the shutdown";
+    EXPECT_EQ(-1, ask([](qdhesk3::MRequest& r) { r.mutable_pingrequest(); }, 1000).id()) << "nobody answers";
+    EXPECT_TRUE(proxy->systemStartInProgress().get(ok, 0) && ok);
+    proxy->open("ttyHesk3", ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ask([](qdhesk3::MRequest& r) { r.mutable_pingrequest(); }).pingresponse().success());
+}
+
 TEST_F(Link, ServiceStatesReachThePluginWithOldAndNewState)
 {
     EXPECT_EQ(qdhesk3::MGetServiceStateResponse::kNull, pc.serviceState());

@@ -62,13 +62,18 @@ public:
     explicit HeskServiceDelegate(HeskServiceProxyProvider* provider);
     ~HeskServiceDelegate() override;
 
-    // Closes remote service; reports success.
+    // A start after a shutdown may open remote service again.
+    void systemStartInProgressImpl(bool& ok) override;
+    // Closes remote service for good: the request thread, the one caller of
+    // the plug-ins, is joined, and no open starts it again before the plug-ins
+    // are disconnected. Reports success.
     void systemShutdownImpl(bool& ok) override;
 
     // Opens remote service on the serial driver registered under the module
     // node name (115200 baud, 8N1, 100 ms time-outs). A service that runs
     // on that node is kept (ok); one on another node is closed first. ok once
-    // the driver is open and the service started.
+    // the driver is open and the service started; never after the shutdown
+    // step.
     void openImpl(const std::string& nodeName, bool& ok);
     // Stops and deletes the service and its transport, closes the driver and
     // drops it; nothing when closed.
@@ -136,6 +141,7 @@ private:
     // Serialises open and the closes (never taken by the request thread, so
     // a close may wait for the loop under it).
     std::mutex m_lifeMutex;
+    bool m_shutDown = false; // under the life lock: systemShutdown ran
     // Guarded by m_serviceMutex: what open builds and close tears down.
     mutable std::mutex m_serviceMutex;
     std::shared_ptr<device::AbstractSerialDriver> m_driver;

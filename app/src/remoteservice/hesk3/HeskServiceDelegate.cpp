@@ -68,9 +68,18 @@ HeskServiceDelegate::~HeskServiceDelegate()
     dropObserver();
 }
 
+void HeskServiceDelegate::systemStartInProgressImpl(bool& ok)
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    m_shutDown = false;
+    ok = true;
+}
+
 void HeskServiceDelegate::systemShutdownImpl(bool& ok)
 {
-    closeImpl();
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    m_shutDown = true;
+    closeLocked();
     ok = true;
 }
 
@@ -89,6 +98,12 @@ void HeskServiceDelegate::openImpl(const std::string& nodeName, bool& ok)
 {
     std::lock_guard<std::mutex> life(m_lifeMutex);
     ok = false;
+    if (m_shutDown) {
+        CORE_LOG(APP, core::log::kLevelWarning,
+                 "HeskServiceDelegate::%s(%d) remote service is not opened after the shutdown", __func__,
+                 __LINE__);
+        return;
+    }
     {
         // A service that runs on that port goes on: its PC keeps its session
         // (the PC's first telegram opens remote service before the home
