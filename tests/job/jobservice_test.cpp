@@ -2,6 +2,7 @@
 #include "support/job_rig.h"
 
 #include "job/component/JobListEntry.h"
+#include "support/device_standins.h"
 
 #include <gtest/gtest.h>
 
@@ -407,35 +408,16 @@ TEST(JobService, AJobThatNeverReportsTerminatedStillLeavesItsQueue)
 
 namespace {
 
-// What an observer was told and its end, in order; it outlives the observer.
-class ObserverTrace
-{
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-    std::vector<std::string> lines() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
-
+// Writes what it is told and its end into a record that outlives it.
 class TracedObserver : public IJobStateObserver
 {
 public:
-    explicit TracedObserver(std::shared_ptr<ObserverTrace> trace) : m_trace(std::move(trace)) {}
+    explicit TracedObserver(std::shared_ptr<testsupport::CallRecord> trace) : m_trace(std::move(trace)) {}
     ~TracedObserver() override { m_trace->add("gone"); }
     void onJobStateChanged(EJobState state) override { m_trace->add(jobStateName(state)); }
 
 private:
-    const std::shared_ptr<ObserverTrace> m_trace;
+    const std::shared_ptr<testsupport::CallRecord> m_trace;
 };
 
 // How the owner's deregistration is answered while its job is being ended.
@@ -470,7 +452,7 @@ class ObserverEnds : public ::testing::TestWithParam<ObserverEndRow>
 TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
 {
     const DeregistrationAnswer answer = GetParam().answer;
-    const auto trace = std::make_shared<ObserverTrace>();
+    const auto trace = std::make_shared<testsupport::CallRecord>();
     {
         core::future<bool> report, held, release;
         core::future<bool> keepReport = report, keepHeld = held, keepRelease = release;
@@ -532,7 +514,7 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
         owned.reset();
         if (answer == DeregistrationAnswer::AfterTheHeldCall) {
             // Confirmed: the service holds it no more, and it goes with its owner's share.
-            EXPECT_EQ(trace->lines().back(), "gone");
+            EXPECT_EQ(trace->calls().back(), "gone");
         }
         keepRelease.set(true);
         keepReport.set(true);
@@ -543,7 +525,7 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
             EXPECT_TRUE(await(rig.proxy->systemShutdown()));
         }
     }
-    const std::vector<std::string> lines = trace->lines();
+    const std::vector<std::string> lines = trace->calls();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "gone");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "gone"), 1);
