@@ -146,6 +146,18 @@ TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
 // A link named like a stick in the folder of plugged devices leads to a
 // folder elsewhere: it is no stick, nothing is mounted or written there, and
 // the stick plugged beside it is the one the instrument uses.
+// No component is connected or disconnected once the end has begun, when one
+// may have taken its own shutdown step.
+TEST_F(UsbRig, TheEventsEndAsTheShutdownBegins)
+{
+    ASSERT_NO_FATAL_FAILURE(startObserver(false));
+    ASSERT_NO_FATAL_FAILURE(startStick());
+    eventsOn();
+    ASSERT_TRUE(observer->adapter().eventsRunning());
+    ASSERT_TRUE(passed(observerLife->systemShutdownInProgress()));
+    EXPECT_FALSE(observer->adapter().eventsRunning());
+}
+
 TEST_F(UsbRig, ALinkNamedLikeAStickIsNoStick)
 {
     ASSERT_NO_FATAL_FAILURE(startObserver(false));

@@ -9,6 +9,9 @@
 // disconnects the name "usbcharger1". A device whose name begins with "sd" is
 // connected only when it is a block device on the USB bus: a system disk is
 // never mounted, unmounted or published.
+//
+// The events end as the shutdown begins: no component is connected or
+// disconnected once one of them may have taken its own shutdown step.
 
 #include "coreex/CActiveComponent.h"
 #include "coreex/CComponentPlugin.h"
@@ -52,6 +55,7 @@ public:
 
     void startEvents();
     void stopEvents();
+    bool eventsRunning() const { return m_worker.isRunning(); }
     // One pass of the event thread.
     void eventStep();
 
@@ -86,6 +90,8 @@ public:
 
     void systemStartInProgressImpl(bool& ok) override;
     void systemStartedImpl(bool& ok) override;
+    // Ends the events (joins their thread).
+    void systemShutdownInProgressImpl(bool& ok) override;
     void systemShutdownImpl(bool& ok) override;
 
     // Tells every attached plug-in.

@@ -153,6 +153,12 @@ void USBObserverVDD::systemStartedImpl(bool& ok)
     ok = true;
 }
 
+void USBObserverVDD::systemShutdownInProgressImpl(bool& ok)
+{
+    m_adapter.stopEvents();
+    ok = true;
+}
+
 void USBObserverVDD::systemShutdownImpl(bool& ok)
 {
     m_adapter.stopEvents();
