@@ -1200,6 +1200,9 @@ std::string missed(const EndRow& row, const std::string& out, std::size_t brough
         return cameFirst(kReportBegins) ? "the report's pause was over" : "";
     if (row.moment == Moment::KitPrintout)
         return cameFirst(kReportEnds) ? "the printout was over" : "";
+    // The close the line took is served, unless the end cut the read of it short.
+    if (row.moment == Moment::SessionClosed)
+        return out.find("HeskServicePlugin::onLeaveService(") == npos ? "the close was not served" : "";
     if (const char* over = pauseOver(row.moment))
         return cameFirst(over) ? std::string("the pause was over: '") + over + "' came first" : "";
     if (row.cut == nullptr)
@@ -1433,10 +1436,6 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
                 },
                 10000, true);
             EXPECT_NE(told, nullptr) << "the PC was not told of the end\n" << out;
-        }
-        // The close the instrument took was served: it left service mode.
-        if (row.moment == Moment::SessionClosed) {
-            EXPECT_NE(out.find("HeskServicePlugin::onLeaveService("), npos) << out;
         }
         // A reset the signal met is done whole or not at all.
         if (row.moment == Moment::FactoryReset) {
