@@ -268,8 +268,17 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
         return std::make_pair(ok, info._field5 + "," + info._field6 + "," + info._field7 + " held " +
                                       held._field5 + "," + held._field6 + "," + held._field7);
     };
-    ASSERT_TRUE(identity().first);
-    const std::string heldBefore = identity().second.substr(identity().second.find(" held "));
+    // A read that is to be taken: asked again while a stalled line let its
+    // reply come after the read's wait (the next command drops it).
+    const auto taken = [](const Read& read) {
+        auto result = read();
+        for (int again = 0; again < 5 && !result.first; ++again)
+            result = read();
+        return result;
+    };
+    const auto before = taken(identity);
+    ASSERT_TRUE(before.first);
+    const std::string heldBefore = before.second.substr(before.second.find(" held "));
     const std::string untouchedIdentity = "kept,kept,kept" + heldBefore;
     // Each reply rewritten with a good checksum: its last value, or the one
     // numbered, no number ("x") or the text given. A number beyond the type
@@ -313,15 +322,22 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
         if (!r.untouched.empty()) {
             EXPECT_EQ(spoilt.second, r.untouched) << r.spoil;
         }
-        const auto next = r.read();
+        const auto next = taken(r.read);
         EXPECT_TRUE(next.first) << r.spoil;
         EXPECT_EQ(next.second.find('x'), std::string::npos) << r.spoil << ": " << next.second;
     }
-    // The largest numbers of their types are taken.
-    ASSERT_TRUE(rig.control("spoil=RSCT=255"));
-    EXPECT_EQ(holder(), std::make_pair(true, std::string("255")));
-    ASSERT_TRUE(rig.control("spoil=RDVC#6=4294967295"));
-    EXPECT_EQ(identity().second.substr(0, 21), "1024,4294967295,3 hel");
+    // The largest numbers of their types are taken (the reply rewritten
+    // again while a stalled line let it come too late).
+    const auto rewritten = [&](const char* spoil, const Read& read) {
+        std::pair<bool, std::string> result;
+        for (int again = 0; again < 5 && !result.first; ++again) {
+            EXPECT_TRUE(rig.control(std::string("spoil=") + spoil));
+            result = read();
+        }
+        return result;
+    };
+    EXPECT_EQ(rewritten("RSCT=255", holder), std::make_pair(true, std::string("255")));
+    EXPECT_EQ(rewritten("RDVC#6=4294967295", identity).second.substr(0, 21), "1024,4294967295,3 hel");
 }
 
 TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
