@@ -218,59 +218,126 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
     CellRig rig;
     Adapter& a = *rig.adapter;
     ASSERT_TRUE(a.openDriver());
+    using Read = std::function<std::pair<bool, std::string>()>; // taken, what was handed on
+    const Read gain = [&] {
+        uint8_t value = 42;
+        const bool ok = a.getGain(value);
+        return std::make_pair(ok, std::to_string(value));
+    };
+    const Read wavelength = [&] {
+        int value = -1;
+        const bool ok = a.getCurrentWavelength(value);
+        return std::make_pair(ok, std::to_string(value));
+    };
+    const Read filter = [&] {
+        int value = -1;
+        const bool ok = a.getFilterPos(value);
+        return std::make_pair(ok, std::to_string(value));
+    };
+    const Read lamp = [&] {
+        IOpticalUnit::SlampStatus status;
+        status._onoffStatus = 42;
+        status._totalUsage = status._lastUsage = 42;
+        const bool ok = a.getLampStatus(1, status);
+        return std::make_pair(ok, std::to_string(status._onoffStatus) + "," +
+                                      std::to_string(status._totalUsage) + "," +
+                                      std::to_string(status._lastUsage));
+    };
+    const Read dark = [&] {
+        std::string text;
+        const bool ok = a.getDarkCurrent(text);
+        return std::make_pair(ok, text);
+    };
+    const Read energy = [&] {
+        std::string text;
+        const bool ok = a.getEnergy(text);
+        return std::make_pair(ok, text);
+    };
+    const Read holder = [&] {
+        uint8_t position = 42;
+        const bool ok = a.getcuvettepos(position);
+        return std::make_pair(ok, std::to_string(position));
+    };
+    // The numbers of the device information, what the reader handed on and
+    // what the instrument description holds.
+    const Read identity = [&] {
+        IOpticalUnit::SdeviceInfo info;
+        info._field5 = info._field6 = info._field7 = "kept";
+        const bool ok = a.getDeviceInfo(info);
+        const IOpticalUnit::SdeviceInfo held = device::component::g_instrumentDeviceInfo.get();
+        return std::make_pair(ok, info._field5 + "," + info._field6 + "," + info._field7 + " held " +
+                                      held._field5 + "," + held._field6 + "," + held._field7);
+    };
+    // A read that is to be taken: asked again while a stalled line let its
+    // reply come after the read's wait (the next command drops it).
+    const auto taken = [](const Read& read) {
+        auto result = read();
+        for (int again = 0; again < 5 && !result.first; ++again)
+            result = read();
+        return result;
+    };
+    const auto before = taken(identity);
+    ASSERT_TRUE(before.first);
+    const std::string heldBefore = before.second.substr(before.second.find(" held "));
+    const std::string untouchedIdentity = "kept,kept,kept" + heldBefore;
+    // Each reply rewritten with a good checksum: its last value, or the one
+    // numbered, no number ("x") or the text given. A number beyond the type
+    // it is handed on in (a byte for the gain, the lamp's state and the
+    // holder position, 32 bits for the wavelength and the device
+    // information's fields 5 and 6) is refused as one that is none.
     const struct
     {
-        const char* code;
-        std::function<std::pair<bool, std::string>()> read; // taken, what was handed on
+        const char* spoil;
+        const Read& read;
+        std::string untouched; // empty: only no "x" handed on
     } reads[] = {
-        {"RGAN",
-         [&] {
-             uint8_t gain = 42;
-             const bool ok = a.getGain(gain);
-             return std::make_pair(ok, std::to_string(gain));
-         }},
-        {"RDWL",
-         [&] {
-             int wavelength = -1;
-             const bool ok = a.getCurrentWavelength(wavelength);
-             return std::make_pair(ok, std::to_string(wavelength));
-         }},
-        {"RFLW",
-         [&] {
-             int position = -1;
-             const bool ok = a.getFilterPos(position);
-             return std::make_pair(ok, std::to_string(position));
-         }},
-        {"RTLS",
-         [&] {
-             IOpticalUnit::SlampStatus lamp;
-             lamp._lastUsage = 42;
-             const bool ok = a.getLampStatus(1, lamp);
-             return std::make_pair(ok, std::to_string(lamp._lastUsage));
-         }},
-        {"RDKC",
-         [&] {
-             std::string text;
-             const bool ok = a.getDarkCurrent(text);
-             return std::make_pair(ok, text);
-         }},
-        {"RENG",
-         [&] {
-             std::string text;
-             const bool ok = a.getEnergy(text);
-             return std::make_pair(ok, text);
-         }},
+        {"RGAN", gain, "42"},
+        {"RGAN=300", gain, "42"},
+        {"RGAN=-1", gain, "42"},
+        {"RDWL", wavelength, "-1"},
+        {"RDWL=99999999999", wavelength, "-1"},
+        {"RFLW", filter, "-1"},
+        {"RTLS", lamp, "42,42,42"},
+        {"RTLS#1=300", lamp, "42,42,42"},
+        {"RTLS#2=-5", lamp, "42,42,42"},
+        {"RDKC", dark, ""},
+        {"RENG", energy, ""},
+        {"RSCT", holder, "42"},
+        {"RSCT=257", holder, "42"},
+        {"RSCT=-1", holder, "42"},
+        {"RSCT=", holder, "42"},
+        {"RDVC#5", identity, untouchedIdentity},
+        {"RDVC#5=-1", identity, untouchedIdentity},
+        {"RDVC#6=4294967296", identity, untouchedIdentity},
+        {"RDVC#7=300", identity, untouchedIdentity},
+        {"RDVC#7=", identity, untouchedIdentity},
     };
     for (const auto& r : reads) {
-        ASSERT_TRUE(rig.control(std::string("spoil=") + r.code)) << r.code;
+        ASSERT_TRUE(rig.control(std::string("spoil=") + r.spoil)) << r.spoil;
         const auto spoilt = r.read();
-        std::printf("  %s spoilt -> %s, %s\n", r.code, spoilt.first ? "taken" : "refused", spoilt.second.c_str());
-        EXPECT_FALSE(spoilt.first) << r.code << ": " << spoilt.second;
-        EXPECT_EQ(spoilt.second.find('x'), std::string::npos) << r.code << ": " << spoilt.second;
-        const auto next = r.read();
-        EXPECT_TRUE(next.first) << r.code;
-        EXPECT_EQ(next.second.find('x'), std::string::npos) << r.code << ": " << next.second;
+        std::printf("  %s spoilt -> %s, %s\n", r.spoil, spoilt.first ? "taken" : "refused",
+                    spoilt.second.c_str());
+        EXPECT_FALSE(spoilt.first) << r.spoil << ": " << spoilt.second;
+        EXPECT_EQ(spoilt.second.find('x'), std::string::npos) << r.spoil << ": " << spoilt.second;
+        if (!r.untouched.empty()) {
+            EXPECT_EQ(spoilt.second, r.untouched) << r.spoil;
+        }
+        const auto next = taken(r.read);
+        EXPECT_TRUE(next.first) << r.spoil;
+        EXPECT_EQ(next.second.find('x'), std::string::npos) << r.spoil << ": " << next.second;
     }
+    // The largest numbers of their types are taken (the reply rewritten
+    // again while a stalled line let it come too late).
+    const auto rewritten = [&](const char* spoil, const Read& read) {
+        std::pair<bool, std::string> result;
+        for (int again = 0; again < 5 && !result.first; ++again) {
+            EXPECT_TRUE(rig.control(std::string("spoil=") + spoil));
+            result = read();
+        }
+        return result;
+    };
+    EXPECT_EQ(rewritten("RSCT=255", holder), std::make_pair(true, std::string("255")));
+    EXPECT_EQ(rewritten("RDVC#6=4294967295", identity).second.substr(0, 21), "1024,4294967295,3 hel");
 }
 
 TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
@@ -465,7 +532,8 @@ TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
 {
     device::component::DriverManager manager;
     manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
-    const auto registry = std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &manager);
+    const auto registry =
+        std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &manager);
     auto* line = new devicetest::FakeSerialDriver("ttyCell");
     line->holdOutput = true;
     bool accepted = false;

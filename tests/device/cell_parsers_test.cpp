@@ -67,10 +67,9 @@ TEST(CellParsers, DeviceInformation)
         uint32_t type;
     };
     const Case cases[] = {
-        {"UA01,b,c,d, 12ab,6,300,h,i,j,k,l", true, 2}, // twelve fields
-        {"VA01,b,c,d,5,6,7,h,i,j,k,l,m", true, 1},     // a thirteenth is ignored
-        {"XX01,b,c,d,5,6,7,h,i,j,k,l,m,n", false, 1},  // fourteen: not complete
-        {"", true, 1},
+        {"UA01,b,c,d,12,6,255,h,i,j,k,l", true, 2},   // twelve fields
+        {"VA01,b,c,d,5,6,7,h,i,j,k,l,m", true, 1},    // a thirteenth is ignored
+        {"XX01,b,c,d,5,6,7,h,i,j,k,l,m,n", false, 1}, // fourteen: not complete
     };
     for (const Case& c : cases) {
         IOpticalUnit::SdeviceInfo info;
@@ -79,15 +78,34 @@ TEST(CellParsers, DeviceInformation)
         EXPECT_EQ(device::component::g_instrumentDeviceInfo.reportedType(), c.type) << c.text;
     }
     IOpticalUnit::SdeviceInfo info;
-    adapter.parseDeviceInfo("UA01,b,c,d, 12ab,6,300,h,i,j,k,l", info);
+    adapter.parseDeviceInfo("UA01,b,c,d,12,4294967295,255,h,i,j,k,l", info);
     EXPECT_EQ(info._number5, 12u);
     EXPECT_EQ(info._field5, "12");
-    EXPECT_EQ(info._field7, std::to_string(static_cast<uint8_t>(300)));
+    EXPECT_EQ(info._number6, 4294967295u);
+    EXPECT_EQ(info._field7, "255");
     EXPECT_EQ(info._field8, "h");
     EXPECT_EQ(info._field12, "l");
     eepromType = 0;
-    adapter.parseDeviceInfo("QQ01", info);
+    adapter.parseDeviceInfo("QQ01,b,c,d,5,6,7,h,i,j,k,l", info);
     EXPECT_EQ(info._instrumentType, 0u);
+
+    // A number field that is none or beyond its type (5 and 6 unsigned
+    // 32-bit, 7 a byte) refuses the reply: neither the record nor the
+    // instrument description changes.
+    const IOpticalUnit::SdeviceInfo held = device::component::g_instrumentDeviceInfo.get();
+    for (const char* refused : {"VA01,b,c,d, 12ab,6,7,h,i,j,k,l", "VA01,b,c,d,-1,6,7,h,i,j,k,l",
+                                "VA01,b,c,d,5,4294967296,7,h,i,j,k,l", "VA01,b,c,d,5,6,300,h,i,j,k,l",
+                                "VA01,b,c,d,5,nan,7,h,i,j,k,l", "VA01,b,c,d,5,6,,h,i,j,k,l", "VA01", ""}) {
+        IOpticalUnit::SdeviceInfo record;
+        record._field5 = "kept";
+        EXPECT_FALSE(adapter.parseDeviceInfo(refused, record)) << refused;
+        EXPECT_EQ(record._field5, "kept") << refused;
+        EXPECT_EQ(record._deviceCode, "") << refused;
+        const IOpticalUnit::SdeviceInfo now = device::component::g_instrumentDeviceInfo.get();
+        EXPECT_EQ(now._deviceCode, held._deviceCode) << refused;
+        EXPECT_EQ(now._field5, held._field5) << refused;
+        EXPECT_EQ(now._instrumentType, held._instrumentType) << refused;
+    }
 }
 
 TEST(CellParsers, ResultRecordsAreValues)

@@ -3,7 +3,9 @@
 // that parses must rebuild to the same bytes; every parse step consumes
 // bytes or asks for more; the list parsers end within one field per comma;
 // the readers' whole-answer lists hand on only finite numbers, or nothing;
-// a saved blank text hands the cell only finite numbers.
+// a saved blank text hands the cell only finite numbers; the holder position
+// and the device information's numbers are taken within their types or the
+// reply is refused with nothing handed on.
 
 #include "support/fuzz_support.h"
 
@@ -109,7 +111,16 @@ void parseFields(MeasureCellVDDAdapter& adapter, const std::string& payload)
     });
     readLists(inner);
     MeasureCellVDDAdapter::SdeviceInfo info;
-    adapter.parseDeviceInfo(inner, info);
+    info._field5 = "kept";
+    if (!adapter.parseDeviceInfo(inner, info) && info._field5 == "kept")
+        FUZZ_CHECK(info._deviceCode.empty() && info._number5 == 0);
+    else
+        FUZZ_CHECK(info._field5 == std::to_string(info._number5) &&
+                   info._field6 == std::to_string(info._number6) &&
+                   info._field7 == std::to_string(info._number7));
+    std::uint8_t position = 7;
+    if (!MeasureCellVDDAdapter::parseHolderPosition(payload, position))
+        FUZZ_CHECK(position == 7);
 }
 
 } // namespace

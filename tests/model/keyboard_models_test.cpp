@@ -147,6 +147,7 @@ TEST(KeyboardInteractionContext, NumberCheckOfTheKitsKeyboard)
         {"0", "", 1, true, "-1", true, "-1"},       {"0", "", 1, true, "-2", false, ""},
         {"", "", 2, false, "007.50", true, "7.50"}, {"", "", 0, false, "-0", true, "0"},
         {"", "", 0, false, "abc", false, ""},       {"", "", 0, false, "", false, ""},
+        {"", "", 0, false, "1e3", false, ""},       {"", "", 0, false, "+5", false, ""},
     };
     for (const NumberCase& c : cases) {
         auto* model = new KeyboardInteractionModel("n", c.value, true);
@@ -231,6 +232,22 @@ TEST(BrelantisKeyboardContext, RangeTestAndMessages)
         EXPECT_NE(keyboard.messages[0].indexOf(c.signedLimits ? "-5" : c.min), -1);
         EXPECT_NE(keyboard.messages[0].indexOf(c.signedLimits ? "+10" : c.max), -1)
             << keyboard.messages[0].toStdString();
+    }
+    // A form the number keys cannot make (typed on a keyboard or by a reader
+    // plugged in, or pasted) is named as the fault, never a range: an
+    // exponent, a sign other than the sign key's, blanks, letters.
+    for (const char* value :
+         {"1e3", "2.5e2", "1e-7", "1E+3", "+5", " 5", "5 ", "0x10", "inf", "nan", "abc"}) {
+        auto* model = new BrelantisKeyboardInteractionModel(
+            "n", value, BrelantisKeyboardInteractionModel::BrelantisKeyboardType_Other, true);
+        model->setNumberKeyboard("0", "1000000", 5, false);
+        Keyboard<context::BrelantisKeyboardContext> keyboard(model, nullptr);
+        EXPECT_FALSE(keyboard.context.validate()) << value;
+        EXPECT_FALSE(keyboard.context.validNumber()) << value;
+        EXPECT_EQ(model->value(), value);
+        ASSERT_EQ(keyboard.messages.size(), 1) << value;
+        EXPECT_EQ(keyboard.messages[0],
+                  translator::UVTranslator::current().getKeyboardValidationFailedText().arg(value));
     }
     // Nothing entered, or no number: a value is asked for, no range named.
     for (const char* value : {"", " ", "-", "."}) {

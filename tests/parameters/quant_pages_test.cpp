@@ -127,8 +127,9 @@ TEST_F(ParametersPages, ACurvesFixedPathLengthReadsTheCuvetteItIsMeasuredIn)
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->quantificationCalibValue() == curve; }));
     testsupport::settle();
     EXPECT_EQ(screen->pathLengthValue(), tr.getEPathLengthType_FixedStr());
-    EXPECT_EQ(testsupport::tableRowValue(main, "quantificationTable", screen->pathLengthFixedName()).toStdString(),
-              tenMillimetres);
+    EXPECT_EQ(
+        testsupport::tableRowValue(main, "quantificationTable", screen->pathLengthFixedName()).toStdString(),
+        tenMillimetres);
     rig->screenshot("QuantificationParameters-curve-fixedpath", "parameters");
 
     tapRow(screen->pathLengthFixedName());
@@ -159,7 +160,7 @@ TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
         const char* picture;
         const char* page;
         std::function<void()> open;
-        int backs; // back taps that return to the main page
+        int backs;          // back taps that return to the main page
         bool titled = true; // the graph has its formula in place of a title
     };
     const Step steps[] = {
@@ -278,6 +279,45 @@ TEST_F(ParametersPages, QuantificationKeyboardsRouteRoundAndBound)
     EXPECT_EQ(screen->currentKeyboard(), last);
 }
 
+// A standard's concentration typed from a keyboard plugged in (or a reader
+// that types): the number keys make digits, one point and the sign, so a
+// form with an exponent is refused naming the value, and the keyboard stays
+// open with nothing stored; the same value as the keys make it is taken.
+TEST_F(ParametersPages, AStandardsConcentrationTypedWithAnExponentIsRefusedAsAForm)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "310");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    quanttest::makeCurve(*screen);
+    screen->setCurveResUnitValue("mg/l");
+    quanttest::addStandard(*screen, "2", {});
+    ASSERT_EQ(screen->pointConcentration(), "2 mg/l");
+    const UVTranslator& tr = UVTranslator::current();
+    screen->showStringKeyboardInteraction(tr.getConcentrationStr(), screen->pointConcentration());
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    // Key by key over the field's text, as a keyboard plugged in types.
+    const auto type = [&](const char* text) {
+        QMetaObject::invokeMethod(input, "selectAll");
+        for (const char* c = text; *c != '\0'; ++c)
+            QTest::keyClick(rig->window(), *c);
+    };
+    for (const char* typed : {"1e3", "2.5e2", "1e-7"}) {
+        type(typed);
+        ASSERT_EQ(input->property("text").toString(), typed);
+        QTest::keyClick(rig->window(), Qt::Key_Return);
+        EXPECT_TRUE(waitForPopup(tr.getKeyboardValidationFailedText().arg(typed))) << typed;
+        if (std::string(typed) == "1e3")
+            rig->screenshot("QuantificationDataPointsParam-exponentRefused", "parameters");
+        tapPopupButton();
+        ASSERT_TRUE(shown("keyboardInput")) << typed << ": the keyboard went";
+        EXPECT_EQ(screen->pointConcentration(), "2 mg/l") << typed;
+    }
+    type("1000");
+    QTest::keyClick(rig->window(), Qt::Key_Return);
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->pointConcentration(), "1000 mg/l");
+}
+
 // λ corr. takes no negative value: its keyboard greys the sign key, and a
 // tap on the greyed key changes nothing.
 TEST_F(ParametersPages, TheCorrectionWavelengthsKeyboardGreysTheSignKey)
@@ -357,8 +397,8 @@ TEST_F(ParametersPages, TheFormulaKeyboardOpensAtTheEndOfTheFormula)
     screen->rowClicked(0);
     QObject* results = rig->waitFor("quantificationResSettingParamPage");
     ASSERT_NE(results, nullptr);
-    const int index =
-        quantRowLabels(results, "resultTable").indexOf(UVTranslator::current().getECalculationType_formulaStr());
+    const int index = quantRowLabels(results, "resultTable")
+                          .indexOf(UVTranslator::current().getECalculationType_formulaStr());
     ASSERT_TRUE(index >= 0 && index < 6);
     tapBelow(testsupport::parameterTable(results, "resultTable"),
              ("tableCell" + QByteArray::number(index + 1)).constData());

@@ -144,7 +144,8 @@ TEST_F(FiRig, ClockIsSetOnlyWithAValidDateInTheMode)
     EXPECT_EQ(generalSettings().m_datetime, core::datetime(2032, 2, 29, 23, 59, 59));
     EXPECT_NE(core.text().find("withheld: hwclock"), std::string::npos) << core.text();
     for (const char* bad :
-         {"@STIM<31,4,2030,1,1,1>", "@STIM<1,1,2020,1,1,1>", "@STIM<1,1,2030,24,0,0>", "@STIM<1,1,2030,1,1>"})
+         {"@STIM<31,4,2030,1,1,1>", "@STIM<1,1,2020,1,1,1>", "@STIM<1,1,2030,24,0,0>", "@STIM<1,1,2030,1,1>",
+          "@STIM<x,1,2030,1,1,1>", "@STIM<1,,2030,1,1,1>", "@STIM<1,1,2030,1,nan,1>"})
         EXPECT_EQ(fi(bad), "<-1>") << bad;
     EXPECT_EQ(generalSettings().m_datetime, core::datetime(2032, 2, 29, 23, 59, 59));
 }
@@ -202,6 +203,9 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     ASSERT_TRUE(cellControl("spoil=RDKC"));
     EXPECT_EQ(fi("@RDKC"), "<>");
     EXPECT_NE(fi("@RDKC"), "<>");
+    // Nor one with a value beyond the 32 bits the list is written in.
+    ASSERT_TRUE(cellControl("spoil=RDKC#1=4294967296"));
+    EXPECT_EQ(fi("@RDKC"), "<>");
     EXPECT_EQ(fi("@CDKC"), "<1>");
 
     // The cell held by a job: every device command fails at once.
@@ -211,4 +215,103 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     EXPECT_EQ(fi("@GTWL<5000>"), "<-1>");
     EXPECT_EQ(fi("@RSLS"), "<-1>");
     EXPECT_TRUE(silent("@RDWL"));
+}
+
+// Every command that takes a number, with a field that is none or lies
+// beyond the range it is handed on in: refused with the command's own
+// failure answer, and the cell hears nothing of it.
+TEST_F(FiRig, AFieldThatIsNoNumberRefusesItsCommandAndNothingGoesToTheCell)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    ASSERT_EQ(fi("@GGAN<3>"), "<1>");
+    ASSERT_EQ(fi("@GTWL<5000>"), "<1>");
+    const struct
+    {
+        const char* command; // "%" stands for the field
+        const char* answer;  // nullptr: nothing
+        const char* beyond;  // a number outside the field's range
+        bool emptyIsField;   // false for lists, which drop empty parts
+    } commands[] = {
+        {"@GGAN<%>", "<-1>", "4294967296", true},
+        {"@SBCT<%>", "<-1>", "-2147483649", true},
+        {"@GFLW<%>", "<-1>", "-3", true},
+        {"@GTWL<%>", "<-1>", "-5000", true},
+        {"@GMFL<%>", "<-1>", "2147483648", true},
+        {"@GMWL<%,20>", "<-1>", "-2147483649", true},
+        {"@OIXL<%>", "<-1>", "99999999999", true},
+        {"@SSPA<%,1>", "<-1>", "-1", true},
+        {"@SSPA<0,%>", "<-1>", "-1", true},
+        {"@SSEP<%,1>", "<-1>", "-2", true},
+        {"@SSEP<2,%>", "<-1>", "4294967296", true},
+        {"@SSBK<%>", "<,>", "-5460", true},
+        {"@SSEN<%>", "<,,>", "-5460", true},
+        {"@SSSP<%,0.5>", "<,>", "-5460", true},
+        {"@SSSP<5460,%>", "<5460,>", "1e3", true},
+        {"@MBLK<405,%>", nullptr, "-505", false},
+        {"@MENG<%,5460>", nullptr, "99999999999", true},
+        {"@MENG<3,5460,%>", nullptr, "-1", false},
+        {"@MSPL<%,5460,0.5,0.5>", nullptr, "2147483648", true},
+        {"@MSPL<0,%,0.5,0.5>", nullptr, "-5460", true},
+        {"@MSPL<0,5460,%,0.5>", nullptr, "0x10", true},
+        {"@MSPL<0,5460,0.5,%>", nullptr, "1e-3", true},
+        {"@SBLK<4000,4100,%,0>", nullptr, "2147483648", true},
+        {"@SBLK<4000,4100,20,%>", nullptr, "-1", true},
+    };
+    for (const auto& c : commands) {
+        for (const std::string bad : {"x", "nan", "inf", "", "beyond"}) {
+            if (bad.empty() && !c.emptyIsField)
+                continue;
+            std::string line = c.command;
+            line.replace(line.find('%'), 1, bad == "beyond" ? c.beyond : bad);
+            const std::size_t heard = cellCommands("").size();
+            if (c.answer != nullptr)
+                EXPECT_EQ(fi(line), c.answer) << line;
+            else
+                EXPECT_TRUE(silent(line)) << line;
+            EXPECT_EQ(cellCommands("").size(), heard)
+                << line << " reached the cell: " << cellCommands("").back();
+        }
+    }
+    // A field left out is none either.
+    const struct
+    {
+        const char* line;
+        const char* answer; // nullptr: nothing
+    } incomplete[] = {
+        {"@SSPA<0>", "<-1>"},           {"@SSEP<2>", "<-1>"},       {"@SSSP<5460>", "<5460,>"},
+        {"@MSPL<0,5460,0.5>", nullptr}, {"@MSPL<0,5460>", nullptr},
+    };
+    for (const auto& c : incomplete) {
+        const std::size_t heard = cellCommands("").size();
+        if (c.answer != nullptr)
+            EXPECT_EQ(fi(c.line), c.answer) << c.line;
+        else
+            EXPECT_TRUE(silent(c.line)) << c.line;
+        EXPECT_EQ(cellCommands("").size(), heard) << c.line;
+    }
+    // The cell kept what it was set to.
+    EXPECT_EQ(fi("@RGAN"), "<3>");
+    EXPECT_EQ(fi("@RDWL"), "<5000>");
+    // The leading number of a field is still read as the station's software
+    // has always written it, and the low 8 bits of a gain go on.
+    EXPECT_EQ(fi("@GGAN<261>"), "<1>");
+    EXPECT_EQ(fi("@RGAN"), "<5>");
+    EXPECT_EQ(fi("@SSBK<650abc>").rfind("<650,", 0), 0u);
+}
+
+// The identity record's numbers: a type that is no digit, a flag other than
+// 0 or 1, a last number that is none or negative refuse the record, and the
+// EEPROM stays as it was.
+TEST_F(FiRig, AnIdentityRecordWithANumberThatIsNoneIsNotWritten)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    ASSERT_EQ(fi("@WEPR<MB-01,SN00000042,,V2,V3,V4,,2,0,77>"), "<1>");
+    const std::string chip = eeprom.chipBytes(0, 4096);
+    for (const char* line : {"@WEPR<MB-02,SN1,,V2,V3,V4,,x,0,77>", "@WEPR<MB-02,SN1,,V2,V3,V4,,,0,77>",
+                             "@WEPR<MB-02,SN1,,V2,V3,V4,,-1,0,77>", "@WEPR<MB-02,SN1,,V2,V3,V4,,2,nan,77>",
+                             "@WEPR<MB-02,SN1,,V2,V3,V4,,2,7,77>", "@WEPR<MB-02,SN1,,V2,V3,V4,,2,0,inf>",
+                             "@WEPR<MB-02,SN1,,V2,V3,V4,,2,0,>", "@WEPR<MB-02,SN1,,V2,V3,V4,,2,0,-1>"})
+        EXPECT_EQ(fi(line), "<-1>") << line;
+    EXPECT_EQ(eeprom.chipBytes(0, 4096), chip);
+    EXPECT_EQ(fi("@REPR"), "<MB-01,SN00000042,,V2,V3,V4,,2,0,77>");
 }

@@ -36,13 +36,11 @@ TEST_F(FiRig, MeasurementListsGoToTheCellAsRead)
     EXPECT_EQ(blanks[0].rfind("<405,", 0), 0u) << blanks[0];
     EXPECT_EQ(blanks[1].rfind("<505,", 0), 0u) << blanks[1];
 
-    // A part that is not a number counts as 0.
-    frames("@MBLK<405,abc>");
-    EXPECT_EQ(cellCommands("MBLK").back().substr(0, 14), "MBLK<405,0>") << cellCommands("MBLK").back();
-
-    const std::vector<std::string> values = payloads(frames("@MSPL<2,480,a,b,590,c,d>"), "@MSPL", 1);
+    const std::vector<std::string> values =
+        payloads(frames("@MSPL<2,480,0.5,0.51,590,0.6,0.61>"), "@MSPL", 1);
     EXPECT_EQ(values.size(), 2u);
-    EXPECT_EQ(cellCommands("MSPL").back().rfind("MSPL<2,480,", 0), 0u) << cellCommands("MSPL").back();
+    EXPECT_EQ(cellCommands("MSPL").back().rfind("MSPL<2,480,0.5,0.51,590,0.6,0.61>", 0), 0u)
+        << cellCommands("MSPL").back();
 
     // The gain's low 8 bits: 261 reaches the cell as 5.
     const std::vector<std::string> energies = payloads(frames("@MENG<261,400>"), "@MENG", 1);
@@ -128,6 +126,14 @@ TEST_F(FiRig, ScanBlankThenScanSample)
     EXPECT_EQ(cellCommands("WBLK").size(), handed + 1);
     // A sample scan without its blank scan: nothing.
     EXPECT_TRUE(silent("@SSPL<4000,4100,20,0,1>"));
+    // One with a field that is no number hands the cell nothing of its blank.
+    for (const char* bad :
+         {"@SSPL<4000,4100,20,0,x>", "@SSPL<4000,4100,20,-1,1>", "@SSPL<4000,nan,20,0,1>"}) {
+        ASSERT_EQ(payloads(frames("@SBLK<4000,4100,20,0>", 0), "@SBLK", 0).size(), 6u);
+        const std::size_t heard = cellCommands("").size();
+        EXPECT_TRUE(silent(bad)) << bad;
+        EXPECT_EQ(cellCommands("").size(), heard) << bad << ": " << cellCommands("").back();
+    }
 
     // 121 points go to the cell in pieces of at most 50.
     EXPECT_EQ(payloads(frames("@SBLK<1900,3100,10,0>", 0), "@SBLK", 0).size(), 121u);

@@ -52,8 +52,12 @@ TEST_F(FiRig, IdentityFieldsAreWrittenIntoTheReadRecord)
     EXPECT_EQ(ask("PF103"), "PF103 A CPU-7");
     EXPECT_EQ(ask("PF08 1x"), "PF08 A");
     EXPECT_EQ(ask("PF08"), "PF08 A 1");
-    EXPECT_EQ(ask("PF08 X"), "PF08 A");
-    EXPECT_EQ(ask("PF08"), "PF08 A 0");
+    // A type that begins with no digit is refused and changes nothing.
+    const std::string typed = eeprom.chipBytes(0, 4096);
+    for (const char* line : {"PF08 X", "PF08 -1", "PF08 nan"})
+        EXPECT_EQ(ask(line), "PF08 EL Failed to write instrumentType") << line;
+    EXPECT_EQ(eeprom.chipBytes(0, 4096), typed);
+    EXPECT_EQ(ask("PF08"), "PF08 A 1");
     // Versions are written into the record but read from memory and from
     // the installed test-kit set.
     EXPECT_EQ(ask("PF06 1.2.3"), "PF06 A");

@@ -5,8 +5,8 @@
 #include "util/fieldtext.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -110,6 +110,22 @@ bool parseLineFault(const std::string& text, LineFault& fault)
     std::string rest = text;
     fault.frame = LineFault::Frame::Whole;
     fault.number = 0;
+    fault.value = 0;
+    fault.with = "x";
+    const std::string::size_type equals = rest.find('=');
+    if (equals != std::string::npos) {
+        fault.with = rest.substr(equals + 1);
+        rest.erase(equals);
+    }
+    const std::string::size_type hash = rest.find('#');
+    if (hash != std::string::npos) {
+        const std::string which = rest.substr(hash + 1);
+        rest.erase(hash);
+        const uint64_t no = util::leadingUnsigned(which, 0xFFFF);
+        if (which.empty() || which.find_first_not_of("0123456789") != std::string::npos || no == 0)
+            return false;
+        fault.value = static_cast<unsigned>(no);
+    }
     const std::string::size_type at = rest.find('@');
     if (at != std::string::npos) {
         const std::string which = rest.substr(at + 1);
@@ -166,6 +182,7 @@ unsigned CellSimulator::faultedFrame(std::size_t count)
         break;
     }
     m_striking = m_fault.kind;
+    m_strikingFault = m_fault;
     m_fault = LineFault();
     return no;
 }
@@ -175,10 +192,19 @@ std::string CellSimulator::spoilt(const std::string& payload) const
     if (m_striking != LineFault::Kind::Spoil)
         return payload;
     const std::string::size_type close = payload.rfind('>');
-    const std::string::size_type from = payload.find_last_of(",<", close);
+    std::string::size_type from = payload.find_last_of(",<", close);
     if (close == std::string::npos || from == std::string::npos)
         return payload;
-    return payload.substr(0, from + 1) + "x" + payload.substr(close);
+    if (m_strikingFault.value > 0) {
+        // The value of that number: after its "<" or ",", up to the next "," or ">".
+        from = payload.find('<');
+        for (unsigned n = 1; n < m_strikingFault.value && from != std::string::npos && from < close; ++n)
+            from = payload.find(',', from + 1);
+        if (from == std::string::npos || from >= close)
+            return payload;
+    }
+    const std::string::size_type to = std::min(payload.find(',', from + 1), close);
+    return payload.substr(0, from + 1) + m_strikingFault.with + payload.substr(to);
 }
 
 void CellSimulator::send(Output out, bool faulted)
@@ -257,9 +283,9 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
     }
     for (std::size_t i = 0; i < sent; ++i) {
         const bool hit = !omit && (faulted == UINT_MAX || faulted == i + 1);
-        std::string bytes = device::cellframe::buildReply(code, static_cast<uint16_t>(count),
-                                                          static_cast<uint16_t>(i + 1),
-                                                          hit ? spoilt(left[i]) : left[i]);
+        std::string bytes =
+            device::cellframe::buildReply(code, static_cast<uint16_t>(count), static_cast<uint16_t>(i + 1),
+                                          hit ? spoilt(left[i]) : left[i]);
         if (bytes.empty())
             continue;
         if (m_mode == FailureMode::GarbledCrc)
@@ -627,7 +653,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         const uint32_t wl = u32(param(0));
         // The baseline's gain at the wavelength, as the service diagnosis takes it.
         frame(code,
-              bracketed(std::to_string(wl) + "," + std::to_string(OpticalModel::baselineGain(wl, m_model.uvEdition()))),
+              bracketed(std::to_string(wl) + "," +
+                        std::to_string(OpticalModel::baselineGain(wl, m_model.uvEdition()))),
               at);
     } else if (code == "CDKC") {
         std::vector<std::string> packages;

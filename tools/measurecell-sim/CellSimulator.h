@@ -39,7 +39,8 @@ inline int64_t answerDelayMs(const std::string& code, const std::string& firstPa
         const int64_t steps = static_cast<int64_t>(util::leadingUnsigned(firstParam, UINT64_MAX));
         return kReplyDelayMs + std::min<int64_t>(std::llabs(steps), 1000) / 4;
     }
-    if (code == "PFLW" || code == "PGRT" || code == "CAWL" || code == "CHKE" || code == "CDKC" || code == "CSBL")
+    if (code == "PFLW" || code == "PGRT" || code == "CAWL" || code == "CHKE" || code == "CDKC" ||
+        code == "CSBL")
         return kPositioningDelayMs;
     return kReplyDelayMs;
 }
@@ -88,9 +89,13 @@ struct LineFault
     std::string param; // its first parameter as sent; empty: any
     Frame frame = Frame::Whole;
     unsigned number = 0;
+    // Of a spoilt answer: the value replaced (1 the first; 0 the last) and
+    // the text that stands in its place (a number out of its range, say).
+    unsigned value = 0;
+    std::string with = "x";
 };
-// "<CODE>[:<first parameter>][@<frame number>|first|middle|last]"; false
-// for another text. The kind is left for the caller.
+// "<CODE>[:<first parameter>][@<frame number>|first|middle|last][#<value>][=<text>]";
+// false for another text. The kind is left for the caller.
 bool parseLineFault(const std::string& text, LineFault& fault);
 
 class CellSimulator
@@ -206,10 +211,11 @@ private:
     std::deque<Output> m_held; // due relative to their command while held
     LineFault m_fault;
     LineFault::Kind m_striking = LineFault::Kind::None; // of the answer being built
-    std::string m_code;        // the command being answered
-    std::string m_firstParam;  // and its first parameter
-    std::deque<std::string> m_late; // held by the line fault for the next command
-    std::string m_repeat;           // sent again by the line fault behind the next frame
+    LineFault m_strikingFault;                          // the fault that strikes it
+    std::string m_code;                                 // the command being answered
+    std::string m_firstParam;                           // and its first parameter
+    std::deque<std::string> m_late;                     // held by the line fault for the next command
+    std::string m_repeat;                               // sent again by the line fault behind the next frame
     std::string m_line;
     Input m_input = Input::Text;
     std::string m_updateBuffer;

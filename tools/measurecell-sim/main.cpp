@@ -38,7 +38,9 @@
 //                         the frame: its number (1 the first; CDKC's end word is
 //                         3), first, middle ((count + 1) / 2) or last; without
 //                         @ the whole answer. A later key replaces an armed one.
-//   spoil=<FAULT>         that answer comes with its last value replaced by "x"
+//   spoil=<FAULT>         that answer comes with its last value replaced by "x";
+//                         <FAULT>#<n>=<text> replaces its value n (1 the first)
+//                         by <text>: spoil=RDVC#5=-1, spoil=RSCT=257
 //   repeat=<FAULT>        it is sent twice: again behind the next frame the cell
 //                         sends (the next package of its stream, or the answer to
 //                         the next command)
@@ -164,8 +166,10 @@ struct Options
 cellsim::LineFault::Kind faultKind(const std::string& key)
 {
     using Kind = cellsim::LineFault::Kind;
-    static const std::pair<const char*, Kind> kinds[] = {{"lose", Kind::Lose},     {"late", Kind::Late},
-                                                         {"spoil", Kind::Spoil},   {"repeat", Kind::Repeat},
+    static const std::pair<const char*, Kind> kinds[] = {{"lose", Kind::Lose},
+                                                         {"late", Kind::Late},
+                                                         {"spoil", Kind::Spoil},
+                                                         {"repeat", Kind::Repeat},
                                                          {"omit", Kind::Omit}};
     for (const auto& kind : kinds)
         if (key == kind.first)
@@ -205,7 +209,8 @@ void printUsage(std::FILE* to)
             "    lose=FAULT    the next answer FAULT names is lost on the line, once\n"
             "    late=FAULT    it is held until the cell's next command and sent then, ahead of\n"
             "                  that command's answer in the same write; a key with no FAULT disarms\n"
-            "    spoil=FAULT   it comes with its last value replaced by \"x\" (no number)\n"
+            "    spoil=FAULT   it comes with its last value replaced by \"x\" (no number);\n"
+            "                  FAULT#N=TEXT replaces its value N (1 the first) by TEXT instead\n"
             "    repeat=FAULT  it is sent twice, again behind the next frame the cell sends\n"
             "    omit=FAULT    the cell leaves it out, counting and numbering the others without it\n"
             "  FAULT is <CODE>[:<first parameter>][@<frame>]: the command answered, its first\n"

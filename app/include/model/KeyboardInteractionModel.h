@@ -135,6 +135,14 @@ public:
     bool keyDisabled(const QString& key) const;
     // The text as a finite decimal; none for a text that is no number.
     static std::optional<decfloat> parseNumber(const QString& text);
+    // The typed value as a number keyboard's own keys make one: digits with
+    // at most one ".", the sign key's leading "-"; none for any other form
+    // (blanks, "+", an exponent, letters), whoever typed it: a keyboard or
+    // reader plugged in, or a paste, types past the keys.
+    static std::optional<decfloat> parseKeyedNumber(const QString& text);
+    // Whether a refused typed value holds no number at all: nothing but the
+    // sign, a point or blanks.
+    static bool holdsNoValue(const QString& text);
     // The limits as decimals; an empty or unparsable limit is none.
     std::optional<decfloat> minimum() const { return parseNumber(m_minValue); }
     std::optional<decfloat> maximum() const { return parseNumber(m_maxValue); }

@@ -111,6 +111,20 @@ std::optional<decfloat> KeyboardInteractionModel::parseNumber(const QString& tex
     return value;
 }
 
+std::optional<decfloat> KeyboardInteractionModel::parseKeyedNumber(const QString& text)
+{
+    static const QRegularExpression keyed(QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)$)"));
+    if (!keyed.match(text).hasMatch())
+        return std::nullopt;
+    return parseNumber(text);
+}
+
+bool KeyboardInteractionModel::holdsNoValue(const QString& text)
+{
+    static const QRegularExpression none(QStringLiteral(R"(^\s*-?\.?\s*$)"));
+    return none.match(text).hasMatch();
+}
+
 KeyboardValueSelectionModel* KeyboardInteractionModel::getSelectionListModel(int pos) const
 {
     if (pos < 0 || pos >= static_cast<int>(m_selectionLists.size()))

@@ -27,35 +27,7 @@
 
 namespace remoteservice {
 
-namespace fifields {
-
-std::int32_t leadingNumber(const std::string& field)
-{
-    std::int32_t value = 0;
-    return pckovadirect_detail::leadingNumber(field, value) ? value : 0;
-}
-
-std::int32_t wholeNumber(const std::string& part)
-{
-    std::int32_t value = 0;
-    if (!pckovadirect_detail::leadingNumber(part, value))
-        return 0;
-    // Nothing may follow the digits.
-    const auto last = part.find_last_of("0123456789");
-    return last + 1 == part.size() ? value : 0;
-}
-
-std::vector<std::string> splitList(const std::string& text)
-{
-    std::vector<std::string> parts = splitFields(text);
-    parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
-    return parts;
-}
-
-} // namespace fifields
-
 using namespace pcfinialinspection_detail;
-using fifields::leadingNumber;
 
 // A handler, and whether it acts outside final-inspection mode; a command
 // that does not is answered "<-1>" there.
@@ -275,11 +247,20 @@ PcFinialInspection::Payloads PcFinialInspection::readEeprom(FICommand& /*command
 
 PcFinialInspection::Payloads PcFinialInspection::writeEeprom(FICommand& command)
 {
-    // By position: an empty part is an empty text.
+    // By position: an empty part is an empty text. The instrument type is
+    // one digit, the flag 0 or 1, the last number at most four digits; a
+    // part that holds no such number refuses the record before the EEPROM
+    // is touched.
     const std::vector<std::string> parts = splitFields(command.m_content);
+    std::optional<std::int64_t> type, first, last;
+    if (parts.size() >= 10) {
+        type = fifields::leadingNumber(parts[7].substr(0, 1), {0, 9});
+        first = fifields::leadingNumber(parts[8], {0, 1});
+        last = fifields::leadingNumber(parts[9].substr(0, 4), fifields::kNatural);
+    }
     const auto resources = resourceService();
     device::component::EepromData data;
-    if (parts.size() < 10 || MethodHelper::getEepromData(resources, data).isError()) {
+    if (!type || !first || !last || MethodHelper::getEepromData(resources, data).isError()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s set eeprom data error\n", kLogPrefix);
         return {flag(false)};
     }
@@ -289,9 +270,9 @@ PcFinialInspection::Payloads PcFinialInspection::writeEeprom(FICommand& command)
     data.opticalUnitVersion = textOf(parts[3], 16);
     data.spectroVersion = textOf(parts[4], 16);
     data.cpuVersion = textOf(parts[5], 16);
-    data.instrumentType = leadingNumber(parts[7].substr(0, 1));
-    data.firstStart = leadingNumber(parts[8]) != 0;
-    data.auxValue = static_cast<std::uint32_t>(leadingNumber(parts[9].substr(0, 4)));
+    data.instrumentType = static_cast<std::int32_t>(*type);
+    data.firstStart = *first != 0;
+    data.auxValue = static_cast<std::uint32_t>(*last);
     const bool ok = MethodHelper::setEepromData(resources, data).isOK();
     CORE_LOG(ALWAYS, core::log::kLevelAny,
              ok ? "%s set eeprom data successful\n" : "%s set eeprom data error\n", kLogPrefix);

@@ -12,6 +12,7 @@
 #include "remoteservice/FIFields.h"
 #include "setup/InstrumentEdition.h"
 #include "util/TextConversions.h"
+#include "util/fieldtext.h"
 
 #include <QDebug>
 
@@ -20,9 +21,11 @@
 namespace remoteservice {
 
 using namespace pcfinialinspection_detail;
-using fifields::leadingNumber;
 
 namespace {
+
+using fifields::kNatural;
+using fifields::kUnsigned;
 
 using device::component::EInitialState;
 using SlampStatus = device::component::IOpticalUnit::SlampStatus;
@@ -36,6 +39,19 @@ std::string bracketed(const std::string& text)
 std::uint32_t edition()
 {
     return g_InstrumentType.type();
+}
+
+// Field `index` of the command as a number in the range; nothing, logged,
+// when it holds none: the command is refused and the cell hears nothing.
+std::optional<std::int64_t> field(const FICommand& command, std::size_t index,
+                                  fifields::Range range = fifields::kInteger)
+{
+    auto value = fifields::numberField(command.m_content, index, range);
+    if (!value)
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "PcFinialInspection: field %zu of %s is no number in its range: refused", index + 1,
+                 util::kFinalInspectionCommands[command.m_id].code);
+    return value;
 }
 
 } // namespace
@@ -97,21 +113,21 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_OITL,
          [](PcFinialInspection& self, FICommand& c) {
-             const bool on = leadingNumber(splitFirstField(c.m_content)) != 0;
-             return Payloads{flag(self.withCell([&](Cell& cell) {
+             const auto on = field(c, 0);
+             return Payloads{flag(on && self.withCell([&](Cell& cell) {
                  bool ok = false;
                  if (edition() == 1)
-                     cell.switchLamp(on, ok);
+                     cell.switchLamp(*on != 0, ok);
                  return ok;
              }))};
          }},
         {util::eFICommand_OIXL,
          [](PcFinialInspection& self, FICommand& c) {
-             const bool on = leadingNumber(splitFirstField(c.m_content)) != 0;
-             return Payloads{flag(self.withCell([&](Cell& cell) {
+             const auto on = field(c, 0);
+             return Payloads{flag(on && self.withCell([&](Cell& cell) {
                  bool ok = false;
                  if (edition() == 2)
-                     cell.switchXLamp(on, ok);
+                     cell.switchXLamp(*on != 0, ok);
                  return ok;
              }))};
          }},
@@ -166,21 +182,24 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_GMFL,
          [](PcFinialInspection& self, FICommand& c) {
-             const std::int32_t steps = leadingNumber(splitFirstField(c.m_content));
-             return Payloads{
-                 flag(self.withCell([&](Cell& cell) { return succeeded(cell.rotateFilterMoto(steps)); }))};
+             const auto steps = field(c, 0);
+             return Payloads{flag(steps && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.rotateFilterMoto(static_cast<std::int32_t>(*steps)));
+             }))};
          }},
         {util::eFICommand_GFLW,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto position = static_cast<std::uint32_t>(leadingNumber(splitFirstField(c.m_content)));
-             return Payloads{
-                 flag(self.withCell([&](Cell& cell) { return succeeded(cell.switchFilterDisc(position)); }))};
+             const auto position = field(c, 0, kNatural);
+             return Payloads{flag(position && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.switchFilterDisc(static_cast<std::uint32_t>(*position)));
+             }))};
          }},
         {util::eFICommand_GTWL,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto wavelength = static_cast<std::uint32_t>(leadingNumber(splitFirstField(c.m_content)));
-             return Payloads{flag(
-                 self.withCell([&](Cell& cell) { return succeeded(cell.switchWavelength(wavelength)); }))};
+             const auto wavelength = field(c, 0, kNatural);
+             return Payloads{flag(wavelength && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.switchWavelength(static_cast<std::uint32_t>(*wavelength)));
+             }))};
          }},
         {util::eFICommand_RDWL,
          [](PcFinialInspection& self, FICommand&) {
@@ -204,16 +223,18 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_GMWL,
          [](PcFinialInspection& self, FICommand& c) {
-             const std::int32_t steps = leadingNumber(splitFirstField(c.m_content));
-             return Payloads{
-                 flag(self.withCell([&](Cell& cell) { return succeeded(cell.rotateGratingMoto(steps)); }))};
+             const auto steps = field(c, 0);
+             return Payloads{flag(steps && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.rotateGratingMoto(static_cast<std::int32_t>(*steps)));
+             }))};
          }},
+        // "@SBCT" and "@GGAN" pass the low 8 bits of their integer on.
         {util::eFICommand_SBCT,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto value = static_cast<std::uint8_t>(leadingNumber(splitFirstField(c.m_content)));
-             return Payloads{flag(self.withCell([&](Cell& cell) {
+             const auto value = field(c, 0);
+             return Payloads{flag(value && self.withCell([&](Cell& cell) {
                  bool ok = false;
-                 cell.sendSBCT(value, ok);
+                 cell.sendSBCT(static_cast<std::uint8_t>(*value), ok);
                  return ok;
              }))};
          }},
@@ -225,17 +246,18 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_GGAN,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto gain = static_cast<std::uint8_t>(leadingNumber(splitFirstField(c.m_content)));
-             return Payloads{flag(self.withCell([&](Cell& cell) {
+             const auto gain = field(c, 0);
+             return Payloads{flag(gain && self.withCell([&](Cell& cell) {
                  bool ok = false;
-                 cell.setGain(gain, ok);
+                 cell.setGain(static_cast<std::uint8_t>(*gain), ok);
                  return ok;
              }))};
          }},
         {util::eFICommand_RSLS,
          [](PcFinialInspection& self, FICommand&) {
              bool open = false;
-             const bool read = self.withCell([&](Cell& cell) { return open = method::lid::readOpen(cell), true; });
+             const bool read =
+                 self.withCell([&](Cell& cell) { return open = method::lid::readOpen(cell), true; });
              if (!read)
                  return Payloads{flag(false)};
              return Payloads{open ? "<0>" : "<1>"};
@@ -260,12 +282,18 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
                  // A reply refused (a value that is no number) lists nothing.
                  return listed = ok;
              });
-             // Every part of the cell's text, an empty or bad one as 0.
+             // Every part of the cell's text (each a number: the adapter
+             // refuses a reply with one that is none), as a signed 32-bit
+             // value; one beyond that lists nothing.
              std::string values;
-             if (listed)
-                 for (const std::string& part : splitFields(text))
-                     values += (values.empty() ? "" : ",") +
-                               std::to_string(static_cast<std::uint32_t>(leadingNumber(part)));
+             for (const std::string& part : listed ? splitFields(text) : std::vector<std::string>()) {
+                 const auto value = fifields::leadingNumber(part);
+                 if (!value) {
+                     values.clear();
+                     break;
+                 }
+                 values += (values.empty() ? "" : ",") + std::to_string(static_cast<std::uint32_t>(*value));
+             }
              qDebug() << "!!!!!!!!!!!!!!!!!!!!!!!!!!!!getDarkCurrent darkcurrents is : " << values.c_str();
              return Payloads{bracketed(values)};
          }},
@@ -283,18 +311,22 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_SSPA,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto first = static_cast<std::uint32_t>(leadingNumber(splitFirstField(c.m_content)));
-             const auto second = static_cast<std::uint32_t>(leadingNumber(splitFirstField(c.m_content)));
-             return Payloads{flag(self.withCell(
-                 [&](Cell& cell) { return succeeded(cell.singleModeParamSet(first, second)); }))};
+             const auto first = field(c, 0, kNatural);
+             const auto second = first ? field(c, 1, kNatural) : std::nullopt;
+             return Payloads{flag(second && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.singleModeParamSet(static_cast<std::uint32_t>(*first),
+                                                          static_cast<std::uint32_t>(*second)));
+             }))};
          }},
         {util::eFICommand_SSEP,
          [](PcFinialInspection& self, FICommand& c) {
-             const auto value = static_cast<std::uint32_t>(leadingNumber(splitFirstField(c.m_content)));
-             // The cell takes the second value as a switch.
-             const bool second = static_cast<std::uint8_t>(leadingNumber(splitFirstField(c.m_content))) != 0;
-             return Payloads{flag(self.withCell(
-                 [&](Cell& cell) { return succeeded(cell.singleModeEnergyScanParamSet(value, second)); }))};
+             const auto value = field(c, 0, kNatural);
+             const auto second = value ? field(c, 1, kUnsigned) : std::nullopt;
+             // The cell takes the low 8 bits of the second value as a switch.
+             return Payloads{flag(second && self.withCell([&](Cell& cell) {
+                 return succeeded(cell.singleModeEnergyScanParamSet(static_cast<std::uint32_t>(*value),
+                                                                    static_cast<std::uint8_t>(*second) != 0));
+             }))};
          }},
     };
     const auto row =
@@ -319,13 +351,17 @@ PcFinialInspection::Payloads PcFinialInspection::lampStatus(int lamp)
             std::to_string(status._lastUsage) + ">"};
 }
 
+// The single-wavelength readings answer a failed one with the requested
+// wavelength and empty values; one whose wavelength is no number with an
+// empty wavelength too.
 PcFinialInspection::Payloads PcFinialInspection::singleBlank(FICommand& command)
 {
-    const auto wavelength = static_cast<std::uint32_t>(leadingNumber(splitFirstField(command.m_content)));
+    const auto wavelength = field(command, 0, kNatural);
+    if (!wavelength)
+        return {"<,>"};
     SwaveBlank out;
-    // A failed reading answers with the requested wavelength and no value.
-    out._wavelength = wavelength;
-    scanBaselineSingleWL(wavelength, out);
+    out._wavelength = static_cast<std::uint32_t>(*wavelength);
+    scanBaselineSingleWL(out._wavelength, out);
     qDebug() << "!!!!!!!!!!!!!!!!_blank is : " << out._referBlank.c_str();
     return {"<" + std::to_string(out._wavelength) + "," + out._referBlank + ">"};
 }
@@ -333,20 +369,32 @@ PcFinialInspection::Payloads PcFinialInspection::singleBlank(FICommand& command)
 PcFinialInspection::Payloads PcFinialInspection::singleSample(FICommand& command)
 {
     qDebug() << "!!!!!!!!!!!!!!!!!newCmd.m_content is : " << command.m_content.c_str();
+    const auto wavelength = field(command, 0, kNatural);
+    if (!wavelength)
+        return {"<,>"};
     SwaveBlank blank;
-    blank._wavelength = static_cast<std::uint32_t>(leadingNumber(splitFirstField(command.m_content)));
-    blank._referBlank = splitFirstField(command.m_content);
+    blank._wavelength = static_cast<std::uint32_t>(*wavelength);
+    // The blank value is the second field, a number as the cell writes one.
+    const std::vector<std::string> parts = splitFields(command.m_content);
     SwaveValue out;
-    scanSampleSingleWL(blank, out);
+    if (parts.size() >= 2 && util::isFiniteNumber(parts[1])) {
+        blank._referBlank = parts[1];
+        scanSampleSingleWL(blank, out);
+    } else {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "PcFinialInspection: the blank value of @SSSP is no number: refused");
+    }
     return {"<" + std::to_string(blank._wavelength) + "," + out._value + ">"};
 }
 
 PcFinialInspection::Payloads PcFinialInspection::singleEnergy(FICommand& command)
 {
-    const auto wavelength = static_cast<std::uint32_t>(leadingNumber(splitFirstField(command.m_content)));
+    const auto wavelength = field(command, 0, kNatural);
+    if (!wavelength)
+        return {"<,,>"};
     SwaveEnergy out;
-    out._wavelength = wavelength;
-    scanEnergySingleWL(wavelength, out);
+    out._wavelength = static_cast<std::uint32_t>(*wavelength);
+    scanEnergySingleWL(out._wavelength, out);
     const std::string payload =
         "<" + std::to_string(out._wavelength) + "," + out._sampleEnergy + "," + out._referEnergy + ">";
     qDebug() << "!!!!!!!!!!!!!!!!payload is : " << payload.c_str();

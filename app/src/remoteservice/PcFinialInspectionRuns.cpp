@@ -27,8 +27,6 @@
 namespace remoteservice {
 
 using namespace pcfinialinspection_detail;
-using fifields::leadingNumber;
-using fifields::wholeNumber;
 
 namespace {
 
@@ -67,16 +65,20 @@ template <typename Item> std::vector<std::string> payloadsOf(const std::vector<I
     return payloads;
 }
 
-// The wavelengths of a list, each part a whole number; false for a list
-// longer than the commands measure.
-bool wavelengthList(const std::string& text, std::vector<std::uint32_t>& wavelengths)
+// A command whose fields are refused: logged, nothing measured.
+bool refused(const char* code)
 {
-    const std::vector<std::string> parts = fifields::splitList(text);
-    if (parts.size() > PcFinialInspection::kMaxListEntries)
-        return false;
-    for (const std::string& part : parts)
-        wavelengths.push_back(static_cast<std::uint32_t>(wholeNumber(part)));
-    return true;
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "PcFinialInspection: a field of %s is no number in its range: refused", code);
+    return false;
+}
+
+// The wavelengths of a list, each part a whole number; false for a part that
+// is none and for a list longer than the commands measure.
+bool wavelengthList(const std::string& text, std::vector<std::uint32_t>& wavelengths, const char* code)
+{
+    return fifields::numberList(text, fifields::kNatural, PcFinialInspection::kMaxListEntries, wavelengths) ||
+           refused(code);
 }
 
 // One measurement on the leased cell. start begins it and answers its end,
@@ -173,27 +175,6 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
     return result;
 }
 
-// The numbers of a scan command (the first `needed` parts, each a whole
-// number) and its point count, (end - start) / interval + 1; false, nothing
-// to run, for missing parts, an interval of 0 or a count outside 1 to 65535.
-bool readScan(const std::string& content, std::size_t needed, std::vector<std::int32_t>& fields,
-              std::uint16_t& count)
-{
-    const std::vector<std::string> parts = fifields::splitList(content);
-    if (parts.size() < needed)
-        return false;
-    for (std::size_t i = 0; i < needed; ++i)
-        fields.push_back(wholeNumber(parts[i]));
-    const std::int64_t interval = fields[2];
-    if (interval == 0)
-        return false;
-    const std::int64_t points = (std::int64_t{fields[1]} - fields[0]) / interval + 1;
-    if (points < 1 || points > 65535)
-        return false;
-    count = static_cast<std::uint16_t>(points);
-    return true;
-}
-
 // The range of a scan in nanometres (the fields are tenths, the fraction dropped).
 struct ScanRange
 {
@@ -274,39 +255,41 @@ bool PcFinialInspection::measureEnergy(std::uint8_t gain, const std::vector<std:
 PcFinialInspection::Payloads PcFinialInspection::measureBlankList(FICommand& command)
 {
     std::vector<std::uint32_t> wavelengths;
-    if (!wavelengthList(command.m_content, wavelengths))
+    if (!wavelengthList(command.m_content, wavelengths, "@MBLK"))
         return {};
     std::vector<SwaveBlank> blanks;
     zeroBlank(wavelengths, blanks);
     return payloadsOf(blanks);
 }
 
+// "@MSPL": the unit, then triples of wavelength, first value and blank value.
 PcFinialInspection::Payloads PcFinialInspection::measureSampleList(FICommand& command)
 {
-    const auto unit = static_cast<std::uint32_t>(leadingNumber(splitFirstField(command.m_content)));
+    const auto unit = fifields::numberField(command.m_content, 0);
     std::vector<SwaveBlank> blanks;
-    while (command.m_content.find(',') != std::string::npos) {
-        if (blanks.size() == kMaxListEntries)
-            return {};
-        SwaveBlank blank;
-        blank._wavelength = static_cast<std::uint32_t>(leadingNumber(splitFirstField(command.m_content)));
-        blank._sampleBlank = splitFirstField(command.m_content);
-        blank._referBlank = splitFirstField(command.m_content);
-        blanks.push_back(blank);
+    if (!unit ||
+        !fifields::blankRecords(fifields::afterFirstField(command.m_content), kMaxListEntries, blanks)) {
+        refused("@MSPL");
+        return {};
     }
     std::vector<SwaveValue> values;
-    measureSample(unit, blanks, values);
+    measureSample(static_cast<std::uint32_t>(*unit), blanks, values);
     return payloadsOf(values);
 }
 
+// "@MENG": the gain (its low 8 bits), then the wavelengths.
 PcFinialInspection::Payloads PcFinialInspection::measureEnergyList(FICommand& command)
 {
-    const auto gain = static_cast<std::uint8_t>(leadingNumber(splitFirstField(command.m_content)));
+    const auto gain = fifields::numberField(command.m_content, 0);
     std::vector<std::uint32_t> wavelengths;
-    if (!wavelengthList(command.m_content, wavelengths))
+    if (!gain) {
+        refused("@MENG");
+        return {};
+    }
+    if (!wavelengthList(fifields::afterFirstField(command.m_content), wavelengths, "@MENG"))
         return {};
     std::vector<SwaveEnergy> energies;
-    measureEnergy(gain, wavelengths, energies);
+    measureEnergy(static_cast<std::uint8_t>(*gain), wavelengths, energies);
     return payloadsOf(energies);
 }
 
@@ -368,8 +351,10 @@ bool PcFinialInspection::runScanBlank(device::component::UsbgadgetProxy& port, c
 {
     std::vector<std::int32_t> fields;
     std::uint16_t count = 0;
-    if (!readScan(command.m_content, 4, fields, count))
+    if (!fifields::scanFields(command.m_content, 4, fields, count)) {
+        refused("@SBLK");
         return true;
+    }
     const auto mode = static_cast<std::uint32_t>(fields[3]);
     const ScanRange range(fields);
     onCell([&](Cell& cell) {
@@ -435,8 +420,10 @@ int PcFinialInspection::runScanSample(device::component::UsbgadgetProxy& port, c
 {
     std::vector<std::int32_t> fields;
     std::uint16_t count = 0;
-    if (!readScan(command.m_content, 5, fields, count))
+    if (!fifields::scanFields(command.m_content, 5, fields, count)) {
+        refused("@SSPL");
         return 1;
+    }
     const auto firstMode = static_cast<std::uint32_t>(fields[3]);
     const auto secondMode = static_cast<std::uint32_t>(fields[4]);
     const ScanRange range(fields);

@@ -194,15 +194,20 @@ std::string PcKovaDirect::writeIdentity(const IdentityField& field, const PcComm
         << (std::string("!!!!!!!!!!!!!!!!!!!!!!!!!!") + field.enumerator + " newCmd.m_content is : ").c_str()
         << command.m_content.c_str();
     const std::string code = field.code;
+    const std::string value = command.m_content.substr(0, field.limit);
+    // The instrument type is the digit the text begins with; a text that
+    // begins with none is refused, the EEPROM left alone.
+    const bool digit = !value.empty() && value[0] >= '0' && value[0] <= '9';
+    if (field.field == nullptr && !digit)
+        return code + " EL Failed to write " + field.name;
     const auto resources = resourceService();
     device::component::EepromData data;
     if (MethodHelper::getEepromData(resources, data).isError())
         return code + " EL Failed to write " + field.name;
-    const std::string value = command.m_content.substr(0, field.limit);
     if (field.field != nullptr)
         data.*field.field = value;
     else
-        data.instrumentType = !value.empty() && value[0] >= '0' && value[0] <= '9' ? value[0] - '0' : 0;
+        data.instrumentType = value[0] - '0';
     if (MethodHelper::setEepromData(resources, data).isError())
         return code + " EL Failed to write " + field.name;
     if (field.field == &device::component::EepromData::instrumentSNR)

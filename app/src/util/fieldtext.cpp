@@ -15,29 +15,41 @@ std::string cutFirstField(std::string& text)
     return field;
 }
 
-int64_t leadingInteger(const std::string& text, int64_t min, int64_t max)
+std::optional<int64_t> leadingNumber(const std::string& text, int64_t min, int64_t max, std::size_t* end)
 {
     const char* begin = text.c_str();
-    char* end = nullptr;
+    char* stop = nullptr;
     errno = 0;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < min || value > max)
-        return 0;
+    const long long value = std::strtoll(begin, &stop, 10);
+    if (stop == begin || errno == ERANGE || value < min || value > max)
+        return std::nullopt;
+    if (end != nullptr)
+        *end = static_cast<std::size_t>(stop - begin);
     return value;
 }
 
-uint64_t leadingUnsigned(const std::string& text, uint64_t max)
+int64_t leadingInteger(const std::string& text, int64_t min, int64_t max)
+{
+    return leadingNumber(text, min, max).value_or(0);
+}
+
+std::optional<uint64_t> leadingUnsignedNumber(const std::string& text, uint64_t max)
 {
     std::string::size_type i = text.find_first_not_of(" \t\n\v\f\r");
     if (i == std::string::npos || text[i] == '-')
-        return 0;
+        return std::nullopt;
     const char* begin = text.c_str() + i;
     char* end = nullptr;
     errno = 0;
     const unsigned long long value = std::strtoull(begin, &end, 10);
     if (end == begin || errno == ERANGE || value > max)
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+uint64_t leadingUnsigned(const std::string& text, uint64_t max)
+{
+    return leadingUnsignedNumber(text, max).value_or(0);
 }
 
 bool isFiniteNumber(std::string_view text)

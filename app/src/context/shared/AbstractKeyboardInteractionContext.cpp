@@ -44,7 +44,7 @@ bool AbstractKeyboardInteractionContext::clipboardEmpty() const
 bool AbstractKeyboardInteractionContext::validNumber() const
 {
     const KeyboardInteractionModel* model = keyboard();
-    return model != nullptr && numberPasses(KeyboardInteractionModel::parseNumber(model->value()));
+    return model != nullptr && numberPasses(KeyboardInteractionModel::parseKeyedNumber(model->value()));
 }
 
 bool AbstractKeyboardInteractionContext::numberPasses(const std::optional<decfloat>& value) const
@@ -77,7 +77,7 @@ bool AbstractKeyboardInteractionContext::validate()
     if (model == nullptr)
         return false;
     if (model->isNumberType()) {
-        const auto value = KeyboardInteractionModel::parseNumber(model->value());
+        const auto value = KeyboardInteractionModel::parseKeyedNumber(model->value());
         if (!numberPasses(value)) {
             presentError(numberRefused(model->value()));
             return false;

@@ -78,9 +78,12 @@ bool BrelantisKeyboardContext::numberPasses(const std::optional<decfloat>& value
 
 QString BrelantisKeyboardContext::numberRefused(const QString& value) const
 {
-    // Nothing entered (or no number): no range to name.
-    if (!KeyboardInteractionModel::parseNumber(value))
+    // Nothing entered: a value is asked for, no range named. A form the
+    // keys cannot make ("1e3", letters) is named as such, not as a range.
+    if (KeyboardInteractionModel::holdsNoValue(value))
         return m_noValueMessage;
+    if (!KeyboardInteractionModel::parseKeyedNumber(value))
+        return m_invalidValueMessage.arg(value);
     const KeyboardInteractionModel* model = keyboard();
     const QString shown = value.length() > 8 ? value.left(5) + QStringLiteral("...") : value;
     const auto* brelantis = qobject_cast<const BrelantisKeyboardInteractionModel*>(model);

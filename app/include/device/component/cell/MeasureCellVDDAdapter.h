@@ -291,10 +291,16 @@ public:
     bool getEnergy(std::string& text);
     bool stopMeasure();
     bool cancle();
+    // The cuvette holder's position; false, `position` untouched, without a
+    // reply or for one whose position is no number within a byte.
     bool getcuvettepos(uint8_t& position);
     // The same; false with `lineBusy` set, and nothing sent, while a stream
     // or a firmware update owns the line.
     bool getcuvettepos(uint8_t& position, bool& lineBusy);
+    // The position of an "RSCT" reply: the text between its last "<" and
+    // ">", a whole number within a byte; false, `position` untouched, for
+    // any other reply.
+    static bool parseHolderPosition(const std::string& reply, uint8_t& position);
     bool readSysBaseline(std::vector<SwaveValue>& values);
     bool readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from, const uint16_t& to);
 
@@ -304,6 +310,10 @@ public:
     // True only when a device-information reply came back and parsed.
     bool getDeviceInfo(SdeviceInfo& info);
     bool readDeviceInfoReply(SdeviceInfo& info, bool& noReply);
+    // The reply's twelve fields into `info` and the instrument description;
+    // false when more follow. A field 5 or 6 that is no 32-bit unsigned
+    // number, or a field 7 that is no byte, refuses the reply: false, and
+    // neither `info` nor the description changes.
     bool parseDeviceInfo(std::string text, SdeviceInfo& info);
 
     // Lid and cuvette monitors.
@@ -362,7 +372,9 @@ private:
     bool ackAfterWait(int waitMs);
     // A lamp counter's command and its answer (writeLampCounter).
     LampCounterAnswer lampCounterExchange(uint32_t id, std::vector<std::string> params);
-    bool readIntegerReply(int64_t& value);
+    // A reply of one whole number within min..max (the type it is handed on
+    // in); false for any other.
+    bool readIntegerReply(int64_t& value, int64_t min, int64_t max);
     // One wavelength's reply; false when none of its own came.
     bool readSysBaselineAt(SwaveValue& value, uint32_t wavelength);
     // Every wavelength from `from` to `to` answered, appended to `values`;

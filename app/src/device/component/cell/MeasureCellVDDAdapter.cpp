@@ -44,6 +44,25 @@ uint32_t toU32(const std::string& text)
     return static_cast<uint32_t>(util::leadingInteger(text, 0, UINT32_MAX));
 }
 
+// A whole number of a reply field within min..max (the range of the type it
+// is handed on in), or nothing: the reply is then refused.
+std::optional<int64_t> fieldNumber(const std::string& text, int64_t min, int64_t max)
+{
+    if (!util::isWholeNumber(text))
+        return std::nullopt;
+    return util::leadingNumber(text, min, max);
+}
+std::optional<int64_t> fieldNumber(const std::string& text, int64_t max)
+{
+    return fieldNumber(text, 0, max);
+}
+std::optional<uint64_t> fieldUnsigned(const std::string& text)
+{
+    if (!util::isWholeNumber(text))
+        return std::nullopt;
+    return util::leadingUnsignedNumber(text, UINT64_MAX);
+}
+
 // A reply of values handed on only when each is a number.
 bool takeNumbers(const std::string& reply, std::string& text)
 {
@@ -111,7 +130,8 @@ bool MeasureCellVDDAdapter::endOfStream()
 
 bool MeasureCellVDDAdapter::refuseAnswer(errorhandling::ErrInfo& err, uint16_t sub)
 {
-    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter: a value of the answer is no number: refused");
+    CORE_LOG(DEVICE, core::log::kLevelAny,
+             "MeasureCellVDDAdapter: a value of the answer is no number: refused");
     err.SetErrInfo(errorhandling::errCellInvalidCommand, sub);
     // Nothing more of it is awaited, as of an answer the protocol refused.
     if (m_protocol)
@@ -678,7 +698,8 @@ bool MeasureCellVDDAdapter::parseEnergyList(std::string text, std::vector<SwaveE
 bool MeasureCellVDDAdapter::parseBlankList(std::string text, std::vector<SwaveBlank>& records, bool oneValue)
 {
     return adapterdetail::parseWhole(
-        text, records, [oneValue](std::string& rest, SwaveBlank& b) { return parseBlankRecord(rest, b, oneValue); },
+        text, records,
+        [oneValue](std::string& rest, SwaveBlank& b) { return parseBlankRecord(rest, b, oneValue); },
         [oneValue](const SwaveBlank& b) {
             return (oneValue || util::isFiniteNumber(b._sampleBlank)) && util::isFiniteNumber(b._referBlank);
         });
@@ -979,18 +1000,27 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
     std::string text;
     if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text))
         return false;
-    status._onoffStatus = static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), 0, 255));
-    status._totalUsage = util::leadingUnsigned(util::cutFirstField(text), UINT64_MAX);
-    status._lastUsage = util::leadingUnsigned(util::cutFirstField(text), UINT64_MAX);
+    // The state a byte, the usages unsigned: one beyond refuses the reply.
+    const auto onoff = adapterdetail::fieldNumber(util::cutFirstField(text), 255);
+    const auto total = adapterdetail::fieldUnsigned(util::cutFirstField(text));
+    const auto last = adapterdetail::fieldUnsigned(util::cutFirstField(text));
+    if (!onoff || !total || !last)
+        return false;
+    status._onoffStatus = static_cast<uint8_t>(*onoff);
+    status._totalUsage = *total;
+    status._lastUsage = *last;
     return true;
 }
 
-bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value)
+bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value, int64_t min, int64_t max)
 {
     std::string text;
-    if (!pause(200) || !readTextReply(text) || !util::isWholeNumber(text))
+    if (!pause(200) || !readTextReply(text))
         return false;
-    value = util::leadingInteger(text, INT32_MIN, INT32_MAX);
+    const auto number = adapterdetail::fieldNumber(text, min, max);
+    if (!number)
+        return false;
+    value = *number;
     return true;
 }
 
@@ -998,7 +1028,7 @@ bool MeasureCellVDDAdapter::getGain(uint8_t& gain)
 {
     LineGuard line(*this);
     int64_t value = 0;
-    if (!sendSimpleCommand(kRGAN) || !readIntegerReply(value))
+    if (!sendSimpleCommand(kRGAN) || !readIntegerReply(value, 0, 255))
         return false;
     gain = static_cast<uint8_t>(value);
     return true;
@@ -1008,7 +1038,7 @@ bool MeasureCellVDDAdapter::getCurrentWavelength(int& wavelength)
 {
     LineGuard line(*this);
     int64_t value = 0;
-    if (!sendSimpleCommand(kRDWL) || !readIntegerReply(value))
+    if (!sendSimpleCommand(kRDWL) || !readIntegerReply(value, INT32_MIN, INT32_MAX))
         return false;
     wavelength = static_cast<int>(value);
     return true;
@@ -1018,7 +1048,7 @@ bool MeasureCellVDDAdapter::getFilterPos(int& position)
 {
     LineGuard line(*this);
     int64_t value = 0;
-    if (!sendSimpleCommand(kRFLW) || !readIntegerReply(value))
+    if (!sendSimpleCommand(kRFLW) || !readIntegerReply(value, INT32_MIN, INT32_MAX))
         return false;
     position = static_cast<int>(value);
     return true;
@@ -1174,15 +1204,14 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
         if (rc == MeasureCellProtocol::eReplyCut)
             break;
         if (rc == MeasureCellProtocol::eReplyComplete) {
-            const std::string reply(buffer);
-            const std::string::size_type open = reply.rfind('<');
-            const std::string::size_type close = reply.rfind('>');
-            if (open != std::string::npos && close != std::string::npos && close > open)
-                position = static_cast<uint8_t>(
-                    util::leadingInteger(reply.substr(open + 1, close - open - 1), INT32_MIN, INT32_MAX));
             m_currentCommand = remembered;
             if (m_protocol)
                 m_protocol->setCurrentCommand(static_cast<uint8_t>(remembered));
+            if (!parseHolderPosition(buffer, position)) {
+                CORE_LOG(DEVICE, core::log::kLevelAny,
+                         "MeasureCellVDDAdapter::getcuvettepos the position is no byte: refused");
+                return false;
+            }
             return true;
         }
         CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos failed,i:%d", i);
@@ -1191,6 +1220,19 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
     if (m_protocol)
         m_protocol->setCurrentCommand(static_cast<uint8_t>(remembered));
     return false;
+}
+
+bool MeasureCellVDDAdapter::parseHolderPosition(const std::string& reply, uint8_t& position)
+{
+    const std::string::size_type open = reply.rfind('<');
+    const std::string::size_type close = reply.rfind('>');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return false;
+    const auto read = adapterdetail::fieldNumber(reply.substr(open + 1, close - open - 1), 255);
+    if (!read)
+        return false;
+    position = static_cast<uint8_t>(*read);
+    return true;
 }
 
 bool MeasureCellVDDAdapter::readSysBaselineAt(SwaveValue& value, uint32_t wavelength)
@@ -1234,7 +1276,8 @@ bool MeasureCellVDDAdapter::readSysBaselineSeries(std::vector<SwaveValue>& value
     for (uint32_t wl = from; wl <= to; wl += 10) {
         SwaveValue value;
         if (!readSysBaselineAt(value, wl)) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::readSysBaseline no reply at %u", wl);
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::readSysBaseline no reply at %u",
+                     wl);
             return false;
         }
         series.push_back(value);
@@ -1408,14 +1451,22 @@ bool MeasureCellVDDAdapter::parseDeviceInfo(std::string text, SdeviceInfo& info)
     record._field2 = util::cutFirstField(text);
     record._field3 = util::cutFirstField(text);
     record._field4 = util::cutFirstField(text);
-    record._number5 =
-        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    // Fields 5 and 6 are 32-bit unsigned numbers, field 7 a byte: one that
+    // is no number, or beyond its type, refuses the reply, and nothing of it
+    // is kept.
+    const auto number5 = adapterdetail::fieldNumber(util::cutFirstField(text), UINT32_MAX);
+    const auto number6 = adapterdetail::fieldNumber(util::cutFirstField(text), UINT32_MAX);
+    const auto number7 = adapterdetail::fieldNumber(util::cutFirstField(text), 255);
+    if (!number5 || !number6 || !number7) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::parseDeviceInfo a number of the reply is none: refused");
+        return false;
+    }
+    record._number5 = static_cast<uint32_t>(*number5);
     record._field5 = std::to_string(record._number5);
-    record._number6 =
-        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._number6 = static_cast<uint32_t>(*number6);
     record._field6 = std::to_string(record._number6);
-    record._number7 =
-        static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._number7 = static_cast<uint8_t>(*number7);
     record._field7 = std::to_string(record._number7);
     record._field8 = util::cutFirstField(text);
     if (record._deviceCode == "VA01")
