@@ -151,7 +151,10 @@ public:
     // when it did not end in time).
     int waitForEnd(int timeoutMs = 60000)
     {
-        if (!m_gui.waitForFinished(timeoutMs) || m_gui.exitStatus() != QProcess::NormalExit)
+        // A program that has ended already is not waited for.
+        if (m_gui.state() != QProcess::NotRunning && !m_gui.waitForFinished(timeoutMs))
+            return -1;
+        if (m_gui.exitStatus() != QProcess::NormalExit)
             return -1;
         m_output += m_gui.readAll().toStdString();
         return m_gui.exitCode();

@@ -99,4 +99,40 @@ std::int32_t TerminationSignals::run()
     }
 }
 
+EarlyTermination::EarlyTermination() : core::runnable("EarlyTermination")
+{
+    if (termination_detail::g_pipe[0] < 0 || ::pipe2(m_stop, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    if (!m_thread.start(this)) {
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+        m_stop[0] = m_stop[1] = -1;
+    }
+}
+
+EarlyTermination::~EarlyTermination()
+{
+    if (m_stop[1] < 0)
+        return;
+    const unsigned char byte = 0;
+    [[maybe_unused]] const ssize_t n = ::write(m_stop[1], &byte, 1);
+    m_thread.join(-1);
+    ::close(m_stop[0]);
+    ::close(m_stop[1]);
+}
+
+std::int32_t EarlyTermination::run()
+{
+    // The signal's byte is only looked at, not read: the watcher reads it.
+    pollfd watched[2] = {{termination_detail::g_pipe[0], POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+    while (::poll(watched, 2, -1) < 0)
+        if (errno != EINTR)
+            return 0;
+    if ((watched[0].revents & POLLIN) != 0) {
+        const int signal = termination_detail::g_received.load();
+        core::shutdown_latch::raise(signal == SIGINT ? "interrupt signal" : "terminate signal");
+    }
+    return 0;
+}
+
 } // namespace setup
