@@ -242,6 +242,31 @@ TEST_F(FirmwareUpdateEnd, NoArmingBeginsOnceTheEndHasBegun)
     expectNothingArmed(*eeprom);
 }
 
+// The wipe's removal: what the wipe lists goes, and with the folder each
+// parent that is left empty; a hidden entry keeps its folder.
+TEST(RemoveDirectoryRecursively, RemovesTheListedEntriesAndTheFoldersLeftEmpty)
+{
+    using setup::UpdateArming;
+    testsupport::TempDir folder;
+    const std::string top = folder.path();
+    for (const char* file : {"kept.txt", "a/b/one", "a/b/c/two", "a/d/.hidden", "a/d/shown", "x/y/z/three"}) {
+        QDir().mkpath(QString::fromStdString(top + file).section('/', 0, -2));
+        writeFile(top + file, "x");
+    }
+    EXPECT_FALSE(UpdateArming::removeDirectoryRecursively(QString()));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "none")));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "kept.txt")));
+    EXPECT_TRUE(exists(top + "kept.txt")) << "a file is no folder";
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "a/b")));
+    EXPECT_FALSE(exists(top + "a/b"));
+    EXPECT_FALSE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "a/d")));
+    EXPECT_TRUE(exists(top + "a/d/.hidden"));
+    EXPECT_FALSE(exists(top + "a/d/shown"));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "x/y/z")));
+    EXPECT_FALSE(exists(top + "x")) << "its parents left empty go too";
+    EXPECT_TRUE(exists(top + "kept.txt"));
+}
+
 } // namespace
 
 TEST(UpdateErrorTexts, UnknownCodesTakeTheTranslatedText)
