@@ -28,20 +28,9 @@ using testsupport::FullRoot;
 using testsupport::readFile;
 using testsupport::writeFile;
 using updatetest::FakeEeprom;
+using updatetest::filesBelow;
 using updatetest::markedSlot;
 using updatetest::PrivateBus;
-
-// The files below the data root with their bytes.
-std::map<std::string, std::string> filesOf(const std::string& root)
-{
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto at = fs::recursive_directory_iterator(root, error);
-         !error && at != fs::recursive_directory_iterator(); at.increment(error))
-        files[at->path().string().substr(root.size())] =
-            at->is_directory() ? "/" : readFile(at->path().string());
-    return files;
-}
 
 class FullRootUpdate : public testsupport::FullRootRig<updatetest::UpdateRoots>
 {
@@ -51,7 +40,7 @@ protected:
         FullRootRig::SetUp();
         writeFile(data + "config.ini", "[Other]\nkey=1\n");
         eeprom->upgrade = 2;
-        before = filesOf(data);
+        before = filesBelow(data);
     }
 
     const std::string record = usb.path() + "marks.txt";
@@ -88,7 +77,7 @@ TEST_F(FullRootUpdate, AnArmingWhoseWritesFailIsUndoneBeforeItSaysSo)
                 // What the running instrument has as the popup says so.
                 if (popup.isVerificationCompleted() && !popup.isVerificationSuccess() && !failureShown) {
                     failureShown = true;
-                    atTheFailure = filesOf(data);
+                    atTheFailure = filesBelow(data);
                 }
             });
         popup.setQuitDelayMs(10);
@@ -97,7 +86,7 @@ TEST_F(FullRootUpdate, AnArmingWhoseWritesFailIsUndoneBeforeItSaysSo)
         FullRoot::lift();
         EXPECT_TRUE(failureShown);
         EXPECT_EQ(atTheFailure, before);
-        EXPECT_EQ(filesOf(data), before);
+        EXPECT_EQ(filesBelow(data), before);
         EXPECT_EQ(popup.updateTabText(), translator::UVTranslator::current().getInfoValidationFailTitleStr());
         EXPECT_FALSE(eeprom->firstStart);
         EXPECT_EQ(eeprom->upgrade, 2u);
@@ -167,7 +156,7 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
         if (refusing) {
             EXPECT_NE(told.find("undone, the user data and the files as they were"), std::string::npos)
                 << told;
-            auto now = filesOf(data);
+            auto now = filesBelow(data);
             for (auto it = now.begin(); it != now.end();)
                 it = it->first.rfind("update_arming", 0) == 0 ? now.erase(it) : std::next(it);
             EXPECT_EQ(now, before) << "the data, the files and the store as they were; no interim store";
@@ -177,7 +166,7 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
             PrivateBus answering(usb.file("answering-later-"), {"--record", QString::fromStdString(record)});
             EXPECT_TRUE(setup::settleUpdateArming(told)) << told;
             setup::UpdateArming::settleEepromAtStart(*eeprom);
-            EXPECT_EQ(filesOf(data), before);
+            EXPECT_EQ(filesBelow(data), before);
             EXPECT_EQ(markedSlot(record), "booted") << readFile(record);
         } else {
             EXPECT_FALSE(fs::exists(data + "update_arming")) << told;

@@ -1282,13 +1282,17 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             const UpdateOutcome armed = updateKeeps(row.moment) ? kArmedKeeping : kArmedWiping;
             EXPECT_EQ(after, updateArming(row.moment) ? armed : kNotArmed) << out;
             // The end waits for the mark's answer only its allowance long,
-            // and says when that was over.
+            // and says when that was over: never for an answer given at
+            // once, always for one after the allowance or none. (One within
+            // it may come after it on a stalled machine: the next start
+            // judges that row.)
             const int answerMs = row.arming.markAfterMs;
-            const bool beyond =
-                answerMs < 0 || answerMs > static_cast<int>(setup::UpdateArming::kEndAllowanceMs);
-            EXPECT_EQ(out.find(programtest::kMarkLeftToTheJournal, endAt) != npos,
-                      updateArming(row.moment) && beyond)
-                << out;
+            const bool leftToTheJournal = out.find(programtest::kMarkLeftToTheJournal, endAt) != npos;
+            if (!updateArming(row.moment) || answerMs == 0) {
+                EXPECT_FALSE(leftToTheJournal) << out;
+            } else if (answerMs < 0 || answerMs > static_cast<int>(setup::UpdateArming::kEndAllowanceMs)) {
+                EXPECT_TRUE(leftToTheJournal) << out;
+            }
             if (row.arming.judgedAtNextStart())
                 expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
         }

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QTimer>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
+#include <string>
 
 #include <sdbus-c++/sdbus-c++.h>
 
@@ -88,6 +91,22 @@ protected:
     std::string data;
     std::string stick;
 };
+
+// The files below a folder with their bytes, and its folders (their names
+// end in "/").
+inline std::map<std::string, std::string> filesBelow(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto at = fs::recursive_directory_iterator(folder, error);
+         !error && at != fs::recursive_directory_iterator(); at.increment(error)) {
+        const std::string name = at->path().string().substr(folder.size());
+        files[at->is_directory() ? name + "/" : name] =
+            at->is_directory() ? "" : testsupport::readFile(at->path().string());
+    }
+    return files;
+}
 
 // The slot the fake service was last asked to make the one booted next and
 // took ("Mark active <slot>", not refused); empty when none.

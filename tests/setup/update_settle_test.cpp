@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,23 +39,9 @@ namespace fs = std::filesystem;
 using testsupport::readFile;
 using testsupport::writeFile;
 using updatetest::FakeEeprom;
+using updatetest::filesBelow;
 using updatetest::markedSlot;
 using updatetest::PrivateBus;
-
-// The files below a folder with their bytes, and its folders (their names
-// end in "/").
-std::map<std::string, std::string> filesBelow(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto at = fs::recursive_directory_iterator(folder, error);
-         !error && at != fs::recursive_directory_iterator(); at.increment(error)) {
-        const std::string name = at->path().string().substr(folder.size());
-        files[at->is_directory() ? name + "/" : name] =
-            at->is_directory() ? "" : readFile(at->path().string());
-    }
-    return files;
-}
 
 std::string listed(const std::map<std::string, std::string>& files)
 {
@@ -211,24 +198,49 @@ protected:
         return files;
     }
 
+    // Runs the work on a thread of its own against an update service that
+    // holds every mark; once it holds the marks asked for, the end begins
+    // (as a terminate signal begins it), and the end waits for the work's
+    // holds, then for the work. The time from the end's beginning is printed.
+    void endWhileTheMarkIsHeld(const std::function<void()>& work, const std::string& marksHeld,
+                               const char* what)
+    {
+        PrivateBus slow(usb.file("slow-"), {"--record", QString::fromStdString(record), "--hold-mark"});
+        std::thread working(work);
+        EXPECT_TRUE(testsupport::eventually([&] { return readFile(record) == marksHeld; }));
+        QElapsedTimer sinceEnd;
+        sinceEnd.start();
+        core::shutdown_latch::raise("the test ends the program");
+        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(testsupport::kEventWaitMs, "test::holdsWait"));
+        working.join();
+        std::cout << "[ end      ] " << what << " ended " << sinceEnd.elapsed() << " ms after the end began"
+                  << std::endl;
+        updatetest::releaseFakeRauc(slow.address);
+    }
+
     std::string record = usb.path() + "marks.txt";
     FakeEeprom eeprom;
     Image before;
 };
 
-// A kill at any moment of the arming, at each of its writes (the journal's
-// first included) and each rename: after the next start the update is armed
-// whole (a kill once the journal said "marking": the start marks the slot
-// again and restarts into the rescue system, or finishes the wipe) or nothing
-// of it is left, the data root as it was to its last byte; and a new update is
-// armed after it.
+// A kill at any moment of the arming and of the end of its wipe, at each of
+// its writes (the journal's first included), renames and removals: after the
+// next start the update is armed whole (a kill once the journal said
+// "marking": the start marks the slot again and restarts into the rescue
+// system, or finishes the wipe) or nothing of it is left, the data root as it
+// was to its last byte; and a new update is armed after it.
 TEST_F(UpdateKills, AKillAtAnyWriteOfTheArmingLeavesItWholeOrUntouched)
 {
     PrivateBus bus(usb.path(), {"--record", QString::fromStdString(record)});
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "keeping the user data" : "wiping the user data");
         const auto armed = armedFiles(keep);
-        const std::vector<std::string> moments = run([&] { arm(keep); });
+        // The arming and, armed, its wipe's end, as the popup makes them.
+        const auto arming = [&] {
+            if (arm(keep) == setup::UpdateArming::Armed::armed)
+                setup::UpdateArming::finishWipe();
+        };
+        const std::vector<std::string> moments = run(arming);
         restore(before);
         writeFile(record, "");
         const auto index = [&](const std::string& name) {
@@ -243,13 +255,17 @@ TEST_F(UpdateKills, AKillAtAnyWriteOfTheArmingLeavesItWholeOrUntouched)
         for (std::size_t n = 1; n <= moments.size(); ++n) {
             SCOPED_TRACE("killed at " + std::to_string(n) + ": " + moments[n - 1]);
             Image image;
-            run([&] { arm(keep); }, n, &image);
+            run(arming, n, &image);
             restore(image);
             const Start next = start();
+            std::cout << "[ killed   ] " << (keep ? "keeping" : "wiping") << " at " << n << " ("
+                      << moments[n - 1] << "): " << (next.told.empty() ? "nothing found" : next.told)
+                      << std::endl;
             const bool wholeOrMarked = n - 1 >= marking;
             EXPECT_EQ(next.restarts, wholeOrMarked && n - 1 < wholeAt) << next.told;
             EXPECT_EQ(next.goesOn, !next.restarts) << next.told;
-            EXPECT_EQ(next.told.empty(), n == 1) << next.told;
+            // It says what it found, when it found anything.
+            EXPECT_EQ(next.told.empty(), !fs::exists(image.files.file("root/update_arming"))) << next.told;
             EXPECT_FALSE(fs::exists(data + "update_arming")) << next.told;
             if (wholeOrMarked)
                 expectArmed(keep, armed);
@@ -411,6 +427,17 @@ protected:
         UpdateKills::TearDown();
     }
 
+    // The next start, with the update service, marks the slot again and
+    // restarts into the rescue system.
+    void expectTheNextStartToMarkAgain()
+    {
+        PrivateBus answering(usb.file("next-"), {"--record", QString::fromStdString(record)});
+        const Start next = start();
+        EXPECT_TRUE(next.restarts) << next.told;
+        EXPECT_FALSE(fs::exists(data + "update_arming"));
+        EXPECT_EQ(markedSlot(record), "rescue.0");
+    }
+
     // The user's files and the files the arming writes as they were, the
     // EEPROM's records as they were: what the running instrument needs.
     void expectTheDataAsItWas()
@@ -513,10 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PendingMark, TheNextStartWithItsServiceMarksTheSlotAgain)
 {
     EXPECT_EQ(readFile(data + "update_arming/journal"), kJournalWritten);
-    PrivateBus answering(usb.file("first-"), {"--record", QString::fromStdString(record)});
-    const Start next = start();
-    EXPECT_TRUE(next.restarts) << next.told;
-    EXPECT_FALSE(fs::exists(data + "update_arming"));
+    expectTheNextStartToMarkAgain();
     EXPECT_EQ(readFile(record), "Mark active rescue.0\nMark active rescue.0\n");
 }
 
@@ -527,30 +551,14 @@ TEST_F(PendingMark, TheNextStartWithItsServiceMarksTheSlotAgain)
 TEST_F(PendingMark, AnEndAtTheStartsMarkEndsItsWaitAndKeepsTheArmingForTheNextStart)
 {
     Start settled;
-    {
-        PrivateBus slow(usb.file("slow-"), {"--record", QString::fromStdString(record), "--hold-mark"});
-        std::thread starting([&] { settled = start(); });
-        EXPECT_TRUE(testsupport::eventually(
-            [&] { return readFile(record) == "Mark active rescue.0\nMark active rescue.0\n"; }));
-        QElapsedTimer sinceEnd;
-        sinceEnd.start();
-        core::shutdown_latch::raise("the test ends the program");
-        starting.join();
-        std::cout << "[ end      ] the start's settle ended " << sinceEnd.elapsed()
-                  << " ms after the end began" << std::endl;
-        updatetest::releaseFakeRauc(slow.address);
-    }
+    endWhileTheMarkIsHeld([&] { settled = start(); }, "Mark active rescue.0\nMark active rescue.0\n",
+                          "the start's settle");
     EXPECT_FALSE(settled.goesOn) << settled.told;
     EXPECT_FALSE(settled.restarts) << settled.told;
     EXPECT_NE(settled.told.find("kept as it was for the next start"), std::string::npos) << settled.told;
     EXPECT_EQ(filesBelow(data), filesBelow(pending.files.file("root/"))) << "kept as it was";
     core::shutdown_latch::lowerForTesting();
-
-    PrivateBus answering(usb.file("next-"), {"--record", QString::fromStdString(record)});
-    const Start next = start();
-    EXPECT_TRUE(next.restarts) << next.told;
-    EXPECT_FALSE(fs::exists(data + "update_arming"));
-    EXPECT_EQ(markedSlot(record), "rescue.0");
+    expectTheNextStartToMarkAgain();
 }
 
 // An arming whose mark the update service never answers, and the end
@@ -563,21 +571,9 @@ TEST_F(UpdateKills, AnEndDuringAnUnansweredMarkLeavesTheArmingToTheNextStart)
         PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
         return armedFiles(false);
     }();
-    {
-        PrivateBus silent(usb.file("silent-"), {"--record", QString::fromStdString(record), "--hold-mark"});
-        setup::UpdateArming::Armed result = setup::UpdateArming::Armed::armed;
-        std::thread arming([&] { result = arm(false); });
-        EXPECT_TRUE(testsupport::eventually([&] { return readFile(record) == "Mark active rescue.0\n"; }));
-        QElapsedTimer sinceEnd;
-        sinceEnd.start();
-        core::shutdown_latch::raise("the test ends the program");
-        EXPECT_TRUE(core::shutdown_latch::wait_for_holds(testsupport::kEventWaitMs, "test::holdsWait"));
-        std::cout << "[ end      ] the arming let the end go on " << sinceEnd.elapsed()
-                  << " ms after it began" << std::endl;
-        arming.join();
-        EXPECT_EQ(result, setup::UpdateArming::Armed::leftMarked);
-        updatetest::releaseFakeRauc(silent.address);
-    }
+    setup::UpdateArming::Armed result = setup::UpdateArming::Armed::armed;
+    endWhileTheMarkIsHeld([&] { result = arm(false); }, "Mark active rescue.0\n", "the arming");
+    EXPECT_EQ(result, setup::UpdateArming::Armed::leftMarked);
     EXPECT_EQ(readFile(data + "update_arming/journal").rfind("stage=marking\n", 0), 0u);
     core::shutdown_latch::lowerForTesting();
     PrivateBus answering(usb.file("next-"), {"--record", QString::fromStdString(record)});

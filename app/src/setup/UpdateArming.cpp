@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <dirent.h>
@@ -403,10 +404,24 @@ bool restoreFile(const char* name, const Records* records, bool undoRanBefore)
     return back;
 }
 
+// Removes the folder's entries of those names (all but them when `but`),
+// on the medium before it returns.
+void removeEntries(const std::vector<std::string>& names, bool but)
+{
+    for (const std::string& name : namesIn(arming()))
+        if ((std::find(names.begin(), names.end(), name) != names.end()) != but)
+            core::io::remove_tree(arming(name));
+    core::io::sync_folder(arming());
+}
+
 // The arming's folder goes once nothing of the user's is left in it, with
 // all it holds of its own: the journal, the records, the kept copies, the
-// marks, and what writes cut short left (their temporary files).
-bool removeFolder()
+// marks, and what writes cut short left (their temporary files). What says
+// how far it got goes in the order that a kill meanwhile leaves it saying
+// the same: an armed update's journal last (a journal gone before the
+// records would be undone), an undone arming's journal and records first (a
+// journal at "marking" without the undo's marks would be marked again).
+bool removeFolder(bool armed)
 {
     ::rmdir(wiped().c_str());
     if (there(wiped())) {
@@ -414,6 +429,10 @@ bool removeFolder()
                        wiped());
         return false;
     }
+    removeEntries({kJournal}, armed);
+    step(armed ? "all but the journal removed" : "journal removed");
+    removeEntries({kBefore}, false);
+    step("records removed");
     const bool gone = core::io::remove_tree(arming());
     core::io::sync_folder(root(""));
     step("folder removed");
@@ -546,7 +565,7 @@ Left goOnUndoing(const Records* records, UpdateArmingEeprom* eeprom, bool askSer
         }
     }
     if (!left.any())
-        removeFolder();
+        removeFolder(false);
     return left;
 }
 
@@ -881,7 +900,7 @@ bool UpdateArming::finishWipe()
         if (there(wiped(name)))
             putBack(wiped(name), root(name));
     }
-    return removeFolder();
+    return removeFolder(true);
 }
 
 UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
@@ -897,9 +916,11 @@ UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
     const bool undoRanBefore = undoBegun(journalRead ? &journal : nullptr);
     // Nothing changes before the journal and the records are whole, and the
     // wipe comes after them.
+    // An undo's marks alone: an undo killed as it removed its folder.
     if (!there(arming(kJournal)) && !there(arming(kBefore)) && !there(wiped())) {
-        removeFolder();
-        told = "UpdateArming: an arming cut before it changed anything: its folder removed";
+        removeFolder(false);
+        told = undoRanBefore ? "UpdateArming: an arming undone whole: its folder removed"
+                             : "UpdateArming: an arming cut before it changed anything: its folder removed";
         return AtStart::nothing;
     }
     bool markMayStand = !journalRead;
