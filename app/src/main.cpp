@@ -77,8 +77,14 @@ int main(int argc, char* argv[])
 
     // An instrument update that an end left half armed is finished or undone
     // before anything uses the data root; its line is logged once logging runs.
+    // A terminate signal meanwhile raises the shutdown latch, which ends the
+    // settle's wait for the update service.
     std::string updateSettled;
-    const bool startGoesOn = setup::settleUpdateArming(updateSettled);
+    bool startGoesOn = true;
+    {
+        const setup::EarlyTermination early;
+        startGoesOn = setup::settleUpdateArming(updateSettled);
+    }
 
     const core::io::path_spec logFolder(core::platform::dataPath("logs/"));
     logFolder.create_directory();

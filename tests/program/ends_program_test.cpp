@@ -8,9 +8,11 @@
 // station's measurement or barcode-reader test waiting, with a factory reset
 // just begun, which is then done whole or not at all, with an instrument
 // update checking its bundle or being armed (the user data kept or wiped;
-// the update service's mark answering late, a user folder of 150,000 files
-// to wipe, a SIGKILL at the mark), which is then armed whole with its
-// EEPROM records or not at all, also after the next start, with a
+// the update service's mark answering late or never, which the end waits for
+// only as long as its allowance and then leaves to the next start, a user
+// folder of 150,000 files to wipe, a SIGKILL at the mark), which is then
+// armed whole with its EEPROM records or not at all, also after the next
+// start, with a
 // coded kit's measured sample in its calculation, its report or its
 // printout, with the adjustment screen's worker waiting for its
 // compartment popup, and with an optical-unit update under way (a cell
@@ -35,7 +37,7 @@
 #include "remote_service_run.h"
 #include "stored_records.h"
 
-#include "../setup/update_rig.h"
+#include "update_run.h"
 
 #include "core/mfcall_scheduler.h"
 #include "device/component/peripherals/EEPROMProxy.h"
@@ -82,8 +84,21 @@
 namespace {
 
 using programtest::GuiRun;
+using programtest::kArmedKeeping;
+using programtest::kArmedWiping;
+using programtest::kBundleChecked;
+using programtest::killed;
+using programtest::kNotArmed;
+using programtest::kPopupYes;
 using programtest::kReady;
+using programtest::kSetupButton;
+using programtest::kToolboxButton;
 using programtest::RemoteServiceRun;
+using programtest::UpdateOutcome;
+using programtest::UpdateRig;
+using programtest::upgradeEntries;
+using programtest::userFilesLeft;
+using programtest::writeUserFiles;
 
 constexpr auto npos = std::string::npos;
 
@@ -170,7 +185,9 @@ struct EndRow
     // makes of it is judged too.
     struct Arming
     {
-        int markAfterMs = 0; // the update service answers the mark that long after the signal
+        // The update service answers the mark that long after the signal
+        // (-1: only once the program has ended).
+        int markAfterMs = 0;
         int userFiles = 0;   // files of the user folder "kovadirect" to wipe
         bool judgedAtNextStart() const { return markAfterMs != 0 || userFiles != 0; }
     } arming{};
@@ -241,11 +258,15 @@ const EndRow kRows[] = {
     {"update-arming-keeping", Moment::UpdateArmingKeeping},
     {"update-arming-wiping", Moment::UpdateArmingWiping},
     // A slow update service, a large wipe, a kill: armed whole however long
-    // they take, or, after the next start, whole or not at all.
+    // they take, or, after the next start, whole or not at all. A mark
+    // answered after the end's allowance, or never, is left to the journal:
+    // the next start marks the slot again.
     {"update-arming-wiping-mark-2500ms", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr, nullptr,
      nullptr, {2500}},
     {"update-arming-keeping-mark-10000ms", Moment::UpdateArmingKeeping, "", "", nullptr, false, nullptr, nullptr,
      nullptr, {10000}},
+    {"update-arming-wiping-mark-never-answered", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr,
+     nullptr, nullptr, {-1}},
     {"update-arming-wiping-150000-files", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr, nullptr,
      nullptr, {0, 150000}},
     {"update-arming-wiping-killed", Moment::UpdateArmingWiping, "", "", nullptr, false, nullptr, nullptr, nullptr,
@@ -460,10 +481,7 @@ std::ostream& operator<<(std::ostream& os, const ResetState& state)
 constexpr ResetState kResetNone{true, true, true, false};
 constexpr ResetState kResetWhole{false, false, false, true};
 
-constexpr programtest::Place kSetupButton{437, 188};
-constexpr programtest::Place kToolboxButton{201, 170};
 constexpr programtest::Place kFactoryResetButton{71, 58};
-constexpr programtest::Place kPopupYes{340, 238};
 constexpr char kResetBegun[] = "SetupToolboxContext::operator()";
 constexpr char kResetDone[] = "SetupToolboxContext::factoryReset done";
 
@@ -481,151 +499,16 @@ bool factoryResetBegun(RemoteServiceRun& run)
            run.tapFor(kPopupYes, kResetBegun);
 }
 
-// The instrument update's surroundings: the fake RAUC service on a bus of
-// the row's own, holding the answer the row's moment waits on, and the
-// bundle on a stick.
-struct UpdateRig
-{
-    UpdateRig(const testsupport::TempDir& folder, Moment moment)
-        : record(folder.file("rauc.record")), stick(folder.file("stick/")),
-          bus(folder.path(), {"--record", QString::fromStdString(record),
-                              updateArming(moment) ? "--hold-mark" : "--hold-info"})
-    {
-        EXPECT_TRUE(testsupport::writeFile(stick + "zorazovedirer.raucb", "bundle"));
-    }
-    // The run's program on this bus.
-    std::vector<std::pair<QString, QString>> environment() const
-    {
-        return {{"BRELANTIS_SYSTEM_BUS_ADDRESS", QString::fromStdString(bus.address)}};
-    }
-    bool marked() const { return testsupport::readFile(record).find("Mark active rescue.0") != npos; }
-    // The held answers are given.
-    void release() const { updatetest::releaseFakeRauc(bus.address); }
-
-    std::string record;
-    std::string stick;
-    testsupport::PrivateBus bus;
-};
-
-// What an instrument update leaves, as the next start finds it.
-struct UpdateOutcome
-{
-    bool stateFile;    // update_state.json
-    bool marked;       // the rescue slot marked active
-    bool versionKept;  // config.ini names the version that ran
-    bool upgradeEntry; // the EEPROM's instrument-firmware upgrade entry
-    bool firstStart;   // the EEPROM's factory-reset mark
-    bool database;     // the user data
-    bool favourites;
-
-    static UpdateOutcome of(const testsupport::HostRoots& roots, const UpdateRig& rig)
-    {
-        const auto there = [&](const char* file) {
-            return QFileInfo::exists(QString::fromStdString(roots.dataRoot() + file));
-        };
-        const std::string chip = testsupport::readFile(roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom");
-        using device::component::EepromDelegate;
-        std::uint8_t type = 0;
-        const bool upgrade =
-            chip.size() >= EepromDelegate::kUpgradeOffset + EepromDelegate::kUpgradeSize &&
-            EepromDelegate::decodeUpgrade(
-                std::vector<std::uint8_t>(chip.begin() + EepromDelegate::kUpgradeOffset,
-                                          chip.begin() + EepromDelegate::kUpgradeOffset +
-                                              EepromDelegate::kUpgradeSize),
-                type) &&
-            type == 1;
-        const QSettings config(QString::fromStdString(roots.dataRoot() + "config.ini"), QSettings::IniFormat);
-        return {there("update_state.json"),
-                rig.marked(),
-                config.contains("Version/PreInstrumentFW"),
-                upgrade,
-                ResetState::of(roots).firstStart,
-                there("database/database.sqlite"),
-                there("favorites/favorites.xml")};
-    }
-    bool operator==(const UpdateOutcome& other) const
-    {
-        return stateFile == other.stateFile && marked == other.marked && versionKept == other.versionKept &&
-               upgradeEntry == other.upgradeEntry && firstStart == other.firstStart &&
-               database == other.database && favourites == other.favourites;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const UpdateOutcome& o)
-{
-    return os << "update state " << o.stateFile << ", marked " << o.marked << ", version kept "
-              << o.versionKept << ", upgrade entry " << o.upgradeEntry << ", first start " << o.firstStart
-              << ", database " << o.database << ", favourites " << o.favourites;
-}
-
-constexpr UpdateOutcome kNotArmed{false, false, false, false, false, true, true};
-constexpr UpdateOutcome kArmedKeeping{true, true, true, true, false, true, true};
-constexpr UpdateOutcome kArmedWiping{true, true, true, true, true, false, false};
-
-constexpr programtest::Place kFwUpdateButton{201, 58}; // the toolbox's firmware update
-constexpr programtest::Place kPopupNo{240, 238};       // a Cancel/No/Yes popup's No
-constexpr char kBundleChecked[] = "Checking bundle done.";
-
-// The user folder the large wipe takes, and the files of it left anywhere in
-// the data root.
-constexpr char kUserFolder[] = "kovadirect/";
-constexpr char kUserFile[] = "user-file-";
-
-bool writeUserFiles(const testsupport::HostRoots& roots, int count)
-{
-    const std::string folder = roots.dataRoot() + kUserFolder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    for (int i = 0; i < count && !error; ++i)
-        if (!testsupport::writeFile(folder + kUserFile + std::to_string(i), ""))
-            return false;
-    return !error;
-}
-
-std::size_t userFilesLeft(const testsupport::HostRoots& roots)
-{
-    std::size_t n = 0;
-    std::error_code error;
-    for (auto at = std::filesystem::recursive_directory_iterator(roots.dataRoot(), error);
-         !error && at != std::filesystem::recursive_directory_iterator(); at.increment(error))
-        n += at->path().filename().string().rfind(kUserFile, 0) == 0 ? 1 : 0;
-    return n;
-}
-
-// From the home screen a user plugs in the stick with the bundle, opens the
-// toolbox's firmware update, starts the instrument update and answers
-// whether to keep the user data; true once the bundle check waits for its
-// answer or the rescue slot's marking for its own.
+// The update under way: true once the bundle check waits for its answer or
+// the rescue slot's marking for its own.
 bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, const EndRow& row)
 {
-    GuiRun& gui = run.gui();
-    const Moment moment = row.moment;
-    if (!run.homeUp() || !writeUserFiles(run.roots(), row.arming.userFiles))
+    if (!run.homeUp() || !writeUserFiles(run.roots(), row.arming.userFiles) ||
+        !programtest::updateStarted(run, rig, updateKeeps(row.moment)))
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(run.roots().devRoot() + "usb", error);
-    std::filesystem::rename(rig.stick, run.roots().devRoot() + "usb/sda1", error);
-    if (error || !gui.waitForOutput("USBMemoryStick recognized on mount point"))
-        return false;
-    const bool keep = updateKeeps(moment);
-    if (!run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") ||
-        !run.tapFor(kToolboxButton, "ContextManager::pushContext page Setup_Toolbox.qml") ||
-        !run.tapFor(kFwUpdateButton, "ContextManager::pushContext page Setup_FWUpdate.qml") ||
-        !run.tapFor(programtest::kStart, "SetupFWUpdateContext::askKeepUserData(") ||
-        !run.tapFor(keep ? kPopupYes : kPopupNo,
-                    std::string("SetupFWUpdateContext::startInstrumentUpdate") + "(") ||
-        gui.output().find(std::string("keep user data: ") + (keep ? "yes" : "no")) == npos)
-        return false;
-    if (updateArming(moment))
-        return gui.readUntil([&] { return rig.marked(); });
-    return gui.waitForOutput(kBundleChecked);
-}
-
-// SIGKILL; -1 once the program has gone.
-int killed(GuiRun& gui)
-{
-    ::kill(static_cast<pid_t>(gui.pid()), SIGKILL);
-    return gui.waitForEnd(60000);
+    if (updateArming(row.moment))
+        return run.gui().readUntil([&] { return rig.marked(); });
+    return run.gui().waitForOutput(kBundleChecked);
 }
 
 // SIGTERM with the update's answer held; the answer comes once the end has
@@ -644,6 +527,11 @@ int endTheUpdate(GuiRun& gui, const UpdateRig& rig, const EndRow& row)
     sinceSignal.start();
     ::kill(static_cast<pid_t>(gui.pid()), SIGTERM);
     const char* answerAt = updateArming(row.moment) ? kEndWaitsForHold : kLatchRaised;
+    if (row.arming.markAfterMs < 0) {
+        const int code = gui.waitForEnd(60000);
+        rig.release();
+        return code;
+    }
     if (gui.readUntil([&] { return gui.output().find(answerAt) != npos; })) {
         gui.readFor(static_cast<int>(std::max<qint64>(0, row.arming.markAfterMs - sinceSignal.elapsed())));
         rig.release();
@@ -904,18 +792,6 @@ bool aBlankStored(const testsupport::HostRoots& roots)
     return programtest::readMethod(db, "101", m, meta) &&
            MethodHelper::findMFByType(m, method::MF_Blank::kTypeId, step) >= 0 &&
            !std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content.empty();
-}
-
-// The history's entries of a firmware update (none of the other kinds'
-// texts).
-std::size_t upgradeEntries(const testsupport::HostRoots& roots)
-{
-    const auto entries = programtest::storedHistory(roots);
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
-        return e.m_operation_type == eInstrumentHistoryOperationType_General &&
-               e.m_tervalin_version.empty() && e.m_old_lampUsage.empty() && e.m_new_lampUsage.empty() &&
-               e.m_darkCurrent_adjust_value.empty() && e.m_baseline_adjust_value.empty();
-    }));
 }
 
 // A start on the roots with the optical unit running the image it took; it
@@ -1349,7 +1225,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         std::optional<UpdateRig> update;
         std::vector<std::pair<QString, QString>> environment = environmentFor(row.moment);
         if (isUpdateMoment(row.moment)) {
-            update.emplace(folder, row.moment);
+            update.emplace(folder, QStringList{updateArming(row.moment) ? "--hold-mark" : "--hold-info"});
             environment = update->environment();
         }
         RemoteServiceRun run(simulatorsFor(row.moment, paper), environment);
@@ -1448,6 +1324,18 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             const UpdateOutcome after = UpdateOutcome::of(run.roots(), *update);
             const UpdateOutcome armed = updateKeeps(row.moment) ? kArmedKeeping : kArmedWiping;
             EXPECT_EQ(after, updateArming(row.moment) ? armed : kNotArmed) << out;
+            // The end waits for the mark's answer only its allowance long,
+            // and says when that was over: never for an answer given at
+            // once, always for one after the allowance or none. (One within
+            // it may come after it on a stalled machine: the next start
+            // judges that row.)
+            const int answerMs = row.arming.markAfterMs;
+            const bool leftToTheJournal = out.find(programtest::kMarkLeftToTheJournal, endAt) != npos;
+            if (!updateArming(row.moment) || answerMs == 0) {
+                EXPECT_FALSE(leftToTheJournal) << out;
+            } else if (answerMs < 0 || answerMs > static_cast<int>(setup::UpdateArming::kEndAllowanceMs)) {
+                EXPECT_TRUE(leftToTheJournal) << out;
+            }
             if (row.arming.judgedAtNextStart())
                 expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
         }

@@ -48,10 +48,13 @@ class GuiRun
 {
 public:
     // On the X display when one is named (a testsupport::PrivateDisplay),
-    // else on no screen at all; with the environment's variables set besides.
+    // else on no screen at all; with the environment's variables set besides;
+    // started by the wrapper's command line when one is given (strace with
+    // its fault injection), "{data}" in it standing for the data root.
     explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {},
                     SimulatorArguments simulatorArguments = {}, const std::string& display = {},
-                    const std::vector<std::pair<QString, QString>>& environment = {})
+                    const std::vector<std::pair<QString, QString>>& environment = {},
+                    const QStringList& wrapper = {})
         : m_devices(roots, std::move(simulatorArguments)), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -71,7 +74,14 @@ public:
         env.remove("REBOOT");
         m_gui.setProcessEnvironment(env);
         m_gui.setProcessChannelMode(QProcess::MergedChannels);
-        m_gui.start(QString::fromStdString(testsupport::programPath("brelantis-gui")), arguments);
+        const QString program = QString::fromStdString(testsupport::programPath("brelantis-gui"));
+        if (wrapper.isEmpty()) {
+            m_gui.start(program, arguments);
+        } else {
+            QStringList line = wrapper.mid(1);
+            line.replaceInStrings("{data}", QString::fromStdString(roots.dataRoot()));
+            m_gui.start(wrapper.front(), line + QStringList{program} + arguments);
+        }
     }
 
     ~GuiRun()
@@ -151,7 +161,10 @@ public:
     // when it did not end in time).
     int waitForEnd(int timeoutMs = 60000)
     {
-        if (!m_gui.waitForFinished(timeoutMs) || m_gui.exitStatus() != QProcess::NormalExit)
+        // A program that has ended already is not waited for.
+        if (m_gui.state() != QProcess::NotRunning && !m_gui.waitForFinished(timeoutMs))
+            return -1;
+        if (m_gui.exitStatus() != QProcess::NormalExit)
             return -1;
         m_output += m_gui.readAll().toStdString();
         return m_gui.exitCode();

@@ -45,13 +45,18 @@ inline constexpr int kTapAttempts = 20;
 inline constexpr int kTouchGuardMs = 300;
 
 // The program with the PC's line at start, on the test's display; with the
-// simulators' arguments and the environment's variables given.
+// simulators' arguments, the environment's variables and the wrapper
+// (GuiRun) given, on roots that `prepare` fills before the program starts
+// (the data and sysfs roots of an instrument that ran before).
 class RemoteServiceRun
 {
 public:
     explicit RemoteServiceRun(SimulatorArguments simulatorArguments = {},
-                              const std::vector<std::pair<QString, QString>>& environment = {})
-        : m_gui(m_roots, {}, std::move(simulatorArguments), m_display.name(), environment)
+                              const std::vector<std::pair<QString, QString>>& environment = {},
+                              const QStringList& wrapper = {},
+                              const std::function<void(const testsupport::HostRoots&)>& prepare = {})
+        : m_prepared((prepare ? prepare(m_roots) : void(), true)),
+          m_gui(m_roots, {}, std::move(simulatorArguments), m_display.name(), environment, wrapper)
     {
     }
 
@@ -196,6 +201,7 @@ private:
     testsupport::HostRoots m_roots;
     testsupport::PrivateDisplay m_display;
     devicetest::PtyDevice m_line{m_roots.devRoot(), "ttyGadget", false}; // cooked until the program opens it
+    bool m_prepared;
     GuiRun m_gui;
     testsupport::Hesk3Peer m_pc = testsupport::Hesk3Peer::overPty(m_line, kRemoteProof);
     std::optional<Place> m_window;

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SornUpgradeRun, ::testing::Values(
     ProgramCase{"RaucAbsent", {kBundle}, Services::kNoRauc, DataRoot::kPresent,
                 {"Could not activate rescue rootfs\n", 1, kBundleWritten, ""}},
     ProgramCase{"MarkRefused", {kBundle}, Services::kMarkRefused, DataRoot::kPresent,
-                {"Could not activate rescue rootfs\n", 1, kBundleWritten, kMarked}},
+                {"Could not activate rescue rootfs\n", 1, kBundleWritten, "Mark active rescue.0 refused\n"}},
     // Once the slot is marked the request is handed on, even when the reboot
     // call fails.
     ProgramCase{"RebootRefused", {kBundle}, Services::kRebootRefused, DataRoot::kPresent,

@@ -1,7 +1,6 @@
 // The firmware update against a fake RAUC service on a private dbus-daemon:
-// the popup's whole update, each of its two guards at the end, and the
-// arming killed after each of its steps, which the next start finishes or
-// undoes.
+// the popup's whole update and each of its two guards at the end (the arming
+// killed at each of its writes: update_settle_test.cpp).
 
 #include "core/reboot_request.h"
 #include "update_rig.h"
@@ -45,33 +44,8 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// The EEPROM's two records the arming changes, in memory.
-class FakeEeprom : public setup::UpdateArmingEeprom
-{
-public:
-    bool readFirstStart(bool& on) override
-    {
-        on = firstStart;
-        return true;
-    }
-    bool writeFirstStart(bool on) override
-    {
-        firstStart = on;
-        return true;
-    }
-    bool readUpgradeEntry(std::uint32_t& type) override
-    {
-        type = upgrade;
-        return true;
-    }
-    bool writeUpgradeEntry(std::uint32_t type) override
-    {
-        upgrade = type;
-        return true;
-    }
-    bool firstStart = false;
-    std::uint32_t upgrade = 0;
-};
+using updatetest::FakeEeprom;
+using updatetest::UpdateRoots;
 
 struct UpdateCase
 {
@@ -81,39 +55,6 @@ struct UpdateCase
     bool failMark;
     bool keepUserData;
     bool triggered;
-};
-
-// The data root with user data, a stick and the running version.
-class UpdateRoots : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        core::reboot_request::withdrawForTesting();
-        core::shutdown_latch::lowerForTesting();
-        data = roots.dataRoot();
-        for (const char* file : {"database/database.sqlite", "database/service.sqlite", "logs/app.log",
-                                 "uvspec/watertest/a.xml", "database_old/keep.txt", "favorites/favorites.xml",
-                                 "notes.txt", "held/.hidden", "held/shown"}) {
-            QDir().mkpath(QString::fromStdString(data + file).section('/', 0, -2));
-            writeFile(data + file, "x");
-        }
-        stick = usb.path() + "stick";
-        QDir().mkpath(QString::fromStdString(stick));
-        setup::SystemInfo::instance()->setRootPath(stick);
-        setup::SystemInfo::instance()->setPowerOffIgnored(1);
-        g_InstrumentFirmwareVersion = "1.1.04";
-    }
-    void TearDown() override
-    {
-        setup::SystemInfo::instance()->setRootPath("");
-        core::reboot_request::withdrawForTesting();
-    }
-
-    testsupport::HostRoots roots;
-    testsupport::TempDir usb;
-    std::string data;
-    std::string stick;
 };
 
 class FirmwareUpdateTest : public UpdateRoots, public ::testing::WithParamInterface<UpdateCase>
@@ -301,94 +242,30 @@ TEST_F(FirmwareUpdateEnd, NoArmingBeginsOnceTheEndHasBegun)
     expectNothingArmed(*eeprom);
 }
 
-// Where the arming is killed (after the named step) and what the next start
-// makes of it.
-struct KillPoint
+// The wipe's removal: what the wipe lists goes, and with the folder each
+// parent that is left empty; a hidden entry keeps its folder.
+TEST(RemoveDirectoryRecursively, RemovesTheListedEntriesAndTheFoldersLeftEmpty)
 {
-    const char* step;
-    bool armed;    // armed whole after the next start, else as before the arming
-    bool restarts; // the next start goes to the rescue system at once
-};
-
-void PrintTo(const KillPoint& kill, std::ostream* os)
-{
-    *os << kill.step;
-}
-
-class UpdateArmingKilled : public UpdateRoots, public ::testing::WithParamInterface<KillPoint>
-{
-};
-
-struct Killed
-{
-};
-
-// A kill after any step of the arming (with the wipe) leaves what the next
-// start finishes, the update armed whole, or undoes: the user data, the
-// files and the EEPROM's records as they were.
-TEST_P(UpdateArmingKilled, TheNextStartFinishesOrUndoesIt)
-{
-    const KillPoint& kill = GetParam();
-    const std::string record = usb.path() + "marks.txt";
-    PrivateBus bus(usb.path(), {"--record", QString::fromStdString(record)});
-    writeFile(data + "config.ini", "[Other]\nkey=1\n");
-    const std::string config = readFile(data + "config.ini");
-    FakeEeprom eeprom;
-    eeprom.upgrade = 2; // an optical-unit update not yet in the history
-    setup::UpdateArming::setStepHookForTesting([&kill](const std::string& step) {
-        if (step == kill.step)
-            throw Killed();
-    });
-    try {
-        setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, &eeprom);
-        ADD_FAILURE() << "no step " << kill.step;
-    } catch (const Killed&) {
+    using setup::UpdateArming;
+    testsupport::TempDir folder;
+    const std::string top = folder.path();
+    for (const char* file : {"kept.txt", "a/b/one", "a/b/c/two", "a/d/.hidden", "a/d/shown", "x/y/z/three"}) {
+        QDir().mkpath(QString::fromStdString(top + file).section('/', 0, -2));
+        writeFile(top + file, "x");
     }
-    setup::UpdateArming::setStepHookForTesting(nullptr);
-
-    std::string told;
-    const bool goesOn = setup::settleUpdateArming(told);
-    if (goesOn)
-        setup::UpdateArming::settleEepromAtStart(eeprom);
-    EXPECT_EQ(goesOn, !kill.restarts) << told;
-    EXPECT_EQ(core::reboot_request::asked(), kill.restarts);
-    EXPECT_EQ(told.empty(), std::string(kill.step) == "begins") << told;
-    EXPECT_FALSE(exists(data + "update_arming")) << "the arming's folder left";
-    for (const char* kept :
-         {"database/service.sqlite", "uvspec/watertest/a.xml", "notes.txt", "held/.hidden"})
-        EXPECT_TRUE(exists(data + kept)) << kept;
-    const bool marked = readFile(record).find("Mark active rescue.0") != std::string::npos;
-    EXPECT_EQ(marked, kill.armed) << readFile(record);
-    EXPECT_EQ(exists(data + "update_state.json"), kill.armed);
-    for (const char* wiped :
-         {"database/database.sqlite", "logs/app.log", "favorites/favorites.xml", "held/shown"})
-        EXPECT_EQ(exists(data + wiped), !kill.armed) << wiped;
-    EXPECT_EQ(eeprom.firstStart, kill.armed);
-    EXPECT_EQ(eeprom.upgrade, kill.armed ? 1u : 2u);
-    const QSettings settings(QString::fromStdString(data + "config.ini"), QSettings::IniFormat);
-    if (kill.armed) {
-        EXPECT_EQ(settings.value("Version/PreInstrumentFW").toString(), "1.1.04");
-        EXPECT_EQ(settings.value("Other/key").toString(), "1");
-    } else {
-        EXPECT_EQ(readFile(data + "config.ini"), config);
-    }
+    EXPECT_FALSE(UpdateArming::removeDirectoryRecursively(QString()));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "none")));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "kept.txt")));
+    EXPECT_TRUE(exists(top + "kept.txt")) << "a file is no folder";
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "a/b")));
+    EXPECT_FALSE(exists(top + "a/b"));
+    EXPECT_FALSE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "a/d")));
+    EXPECT_TRUE(exists(top + "a/d/.hidden"));
+    EXPECT_FALSE(exists(top + "a/d/shown"));
+    EXPECT_TRUE(UpdateArming::removeDirectoryRecursively(QString::fromStdString(top + "x/y/z")));
+    EXPECT_FALSE(exists(top + "x")) << "its parents left empty go too";
+    EXPECT_TRUE(exists(top + "kept.txt"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Steps, UpdateArmingKilled,
-                         ::testing::Values(KillPoint{"begins", false, false},
-                                           KillPoint{"journal", false, false},
-                                           KillPoint{"factory-reset", false, false},
-                                           KillPoint{"wipe", false, false},
-                                           KillPoint{"records", false, false},
-                                           KillPoint{"state", false, false}, KillPoint{"marking", true, true},
-                                           KillPoint{"marked", true, true}, KillPoint{"armed", true, false}),
-                         [](const ::testing::TestParamInfo<KillPoint>& info) {
-                             std::string name = info.param.step;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
 
 } // namespace
 

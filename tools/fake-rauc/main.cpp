@@ -7,11 +7,12 @@
 // "Info" answers (compatible, "1.0") for an existing bundle file, after three
 // "Progress" changes, and fails with a D-Bus error for a missing one. "Mark"
 // appends "Mark <state> <slot>" to the record file and answers, or with
-// --fail-mark refuses with a D-Bus error. With --hold-info (--hold-mark) an
-// "Info" ("Mark") call gets its answer only when "Release" (below) is called,
-// as a real bundle check takes seconds: "Info" sends its progress changes
-// first, "Mark" records its line first. Prints "ready" once the bus name is
-// owned.
+// --fail-mark appends "Mark <state> <slot> refused" and refuses with a D-Bus
+// error; a held mark counts as made once recorded. With --hold-info
+// (--hold-mark) an "Info" ("Mark") call gets its answer only when "Release"
+// (below) is called, as a real bundle check takes seconds: "Info" sends its
+// progress changes first, "Mark" records its line first. Prints "ready" once
+// the bus name is owned.
 //
 // Tests drive the installer's signals through the interface
 // "org.brelantis.FakeRauc" of the same object: "EmitCompleted" (i) sends
@@ -83,9 +84,10 @@ int main(int argc, char** argv)
                 .onInterface(kInterface)
                 .implementedAs([&](sdbus::Result<std::string, std::string>&& result, const std::string& state,
                                    const std::string& slot) {
-                    options.record("Mark " + state + " " + slot);
+                    const bool refuse = options.has("fail-mark");
+                    options.record("Mark " + state + " " + slot + (refuse ? " refused" : ""));
                     auto reply = std::make_shared<sdbus::Result<std::string, std::string>>(std::move(result));
-                    answer(options.has("hold-mark"), [reply, state, slot, refuse = options.has("fail-mark")] {
+                    answer(options.has("hold-mark"), [reply, state, slot, refuse] {
                         if (refuse)
                             reply->returnError(sdbus::Error("de.pengutronix.rauc.Error.Failed", "marking refused"));
                         else

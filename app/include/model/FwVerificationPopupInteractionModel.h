@@ -8,7 +8,9 @@
 // system. Any failure before the update is armed ends in the failed state
 // with everything as it was and no reboot. Once the instrument has begun to
 // end, the bundle check's wait ends and nothing is armed; an arming under
-// way holds the end until it is whole, and then leaves the end its way.
+// way holds the end until it is whole, for the update service's answer to
+// its mark only as long as the switching off allows (the next start goes on
+// from the arming's journal), and then leaves the end its way.
 //
 // The worker owns its state: the model reads it and hears of changes in the
 // GUI thread. stop() and the destructor only ask the worker to end (it ends

@@ -27,7 +27,8 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
 // folder included): what an instrument update's arming left half is finished
 // or undone (setup/UpdateArming.h), with the line to log in told. False when
 // the start is not to go on: the arming was finished and the instrument
-// restarts into the rescue system (a reboot is asked for).
+// restarts into the rescue system (a reboot is asked for), or the end came
+// while the settle waited for the update service (kept for the next start).
 bool settleUpdateArming(std::string& told);
 
 // Readies the process before the program reads its command line: the

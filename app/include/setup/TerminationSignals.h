@@ -43,4 +43,23 @@ private:
     int m_stop[2] = {-1, -1}; // ends the watching thread
 };
 
+// While it lives, before the watcher above exists (the start's first
+// steps, with no Qt application yet): a terminate or interrupt signal raises
+// the shutdown latch at once, so that a wait of those steps that takes part
+// ends. The signal stays for the watcher, which ends the event loop.
+class EarlyTermination : private core::runnable
+{
+public:
+    EarlyTermination();
+    ~EarlyTermination() override;
+    EarlyTermination(const EarlyTermination&) = delete;
+    EarlyTermination& operator=(const EarlyTermination&) = delete;
+
+private:
+    std::int32_t run() override;
+
+    core::thread m_thread;
+    int m_stop[2] = {-1, -1};
+};
+
 } // namespace setup

@@ -420,6 +420,15 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     switch (setup::UpdateArming::arm(path, keepUserData, eeprom.get())) {
     case setup::UpdateArming::Armed::endBegun:
         return notArmed("the instrument ends");
+    case setup::UpdateArming::Armed::leftMarked:
+        // The end came before the update service's answer: the next start
+        // marks the slot again and goes on from there.
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "FwVerificationPopupInteractionContext::%s(%d)the update is armed up to its mark; the "
+                 "instrument ends and the next start marks it again",
+                 "run", __LINE__);
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
+        return 1;
     case setup::UpdateArming::Armed::failed:
         setVerificationFailed();
         return 1;

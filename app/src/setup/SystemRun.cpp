@@ -26,9 +26,10 @@ namespace setup {
 
 namespace {
 // The end waits for work that must end whole as long as it takes: such work
-// (an update's arming waiting for the update service's mark, a factory reset,
-// a lamp reset) ends by its own bounds, and an end that left it half would
-// leave the instrument half changed.
+// (a factory reset, a lamp reset, an update's arming) ends by its own bounds,
+// and an end that left it half would leave the instrument half changed. An
+// arming waits for the update service's answer to its mark only as long as
+// the switching off allows, and leaves the rest to its journal.
 constexpr std::uint32_t kHoldsWaitMs = std::numeric_limits<std::uint32_t>::max();
 } // namespace
 
@@ -70,10 +71,15 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
 
 bool settleUpdateArming(std::string& told)
 {
-    if (UpdateArming::settleFilesAtStart(told) != UpdateArming::AtStart::restart)
+    switch (UpdateArming::settleFilesAtStart(told)) {
+    case UpdateArming::AtStart::restart:
+        core::reboot_request::ask();
+        return false;
+    case UpdateArming::AtStart::kept:
+        return false;
+    default:
         return true;
-    core::reboot_request::ask();
-    return false;
+    }
 }
 
 void prepareProcess()

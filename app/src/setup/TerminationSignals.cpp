@@ -27,6 +27,31 @@ void onTerminationSignal(int signal)
     errno = savedErrno;
 }
 
+// A watching thread of the signals' pipe with its own stop pipe: started
+// on the runnable (the thread blocks the signals: they reach the main
+// thread's handler), and stopped and joined.
+void startWatching(core::thread& thread, core::runnable* runnable, int (&stop)[2])
+{
+    if (g_pipe[0] < 0 || ::pipe2(stop, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    if (!thread.start(runnable)) {
+        ::close(stop[0]);
+        ::close(stop[1]);
+        stop[0] = stop[1] = -1;
+    }
+}
+
+void stopWatching(core::thread& thread, int (&stop)[2])
+{
+    if (stop[1] < 0)
+        return;
+    const unsigned char byte = 0;
+    [[maybe_unused]] const ssize_t n = ::write(stop[1], &byte, 1);
+    thread.join(-1);
+    ::close(stop[0]);
+    ::close(stop[1]);
+}
+
 } // namespace termination_detail
 
 namespace setup {
@@ -51,25 +76,12 @@ int TerminationSignals::received()
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent), core::runnable("TerminationSignals")
 {
-    if (termination_detail::g_pipe[0] < 0 || ::pipe2(m_stop, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    // The thread blocks the signals: they reach the main thread's handler.
-    if (!m_thread.start(this)) {
-        ::close(m_stop[0]);
-        ::close(m_stop[1]);
-        m_stop[0] = m_stop[1] = -1;
-    }
+    termination_detail::startWatching(m_thread, this, m_stop);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    if (m_stop[1] < 0)
-        return;
-    const unsigned char byte = 0;
-    [[maybe_unused]] const ssize_t n = ::write(m_stop[1], &byte, 1);
-    m_thread.join(-1);
-    ::close(m_stop[0]);
-    ::close(m_stop[1]);
+    termination_detail::stopWatching(m_thread, m_stop);
 }
 
 std::int32_t TerminationSignals::run()
@@ -97,6 +109,30 @@ std::int32_t TerminationSignals::run()
                 Qt::QueuedConnection);
         }
     }
+}
+
+EarlyTermination::EarlyTermination() : core::runnable("EarlyTermination")
+{
+    termination_detail::startWatching(m_thread, this, m_stop);
+}
+
+EarlyTermination::~EarlyTermination()
+{
+    termination_detail::stopWatching(m_thread, m_stop);
+}
+
+std::int32_t EarlyTermination::run()
+{
+    // The signal's byte is only looked at, not read: the watcher reads it.
+    pollfd watched[2] = {{termination_detail::g_pipe[0], POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+    while (::poll(watched, 2, -1) < 0)
+        if (errno != EINTR)
+            return 0;
+    if ((watched[0].revents & POLLIN) != 0) {
+        const int signal = termination_detail::g_received.load();
+        core::shutdown_latch::raise(signal == SIGINT ? "interrupt signal" : "terminate signal");
+    }
+    return 0;
 }
 
 } // namespace setup
