@@ -17,7 +17,7 @@
 // asked for after the end. The optical unit stays in its boot loader and the
 // next start offers the update again; but once the board holds the whole
 // image, the task notes the update's completion due, and the next start
-// completes it (ContextHelper::completeOpticalUnitUpdate). Destroying the
+// completes it (setup::OpticalUnitUpdate). Destroying the
 // task ends its thread and joins it.
 
 #include "core/future.h"

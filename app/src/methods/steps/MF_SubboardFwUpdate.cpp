@@ -1,10 +1,10 @@
 #include "methods/steps/MF_SubboardFwUpdate.h"
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
-#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "setup/OpticalUnitUpdate.h"
 
 namespace method {
 
@@ -119,7 +119,7 @@ int32_t MF_SubboardFwUpdate::run()
         // The image whole, its boot next: from here on the update is
         // completed, by the screen or by a later start.
         if (imageWhole() && m_done < m_steps)
-            ContextHelper::markOpticalUnitUpdateDue();
+            setup::OpticalUnitUpdate::markDue();
         const float fraction = static_cast<float>(update._step) / static_cast<float>(update._steps);
         if (m_pContext != nullptr)
             m_pContext->set_fwPercent(fraction);
