@@ -41,6 +41,20 @@ bool MF_SubboardFwUpdate::requestStep()
     return active;
 }
 
+bool MF_SubboardFwUpdate::boardRunsFirmware()
+{
+    const auto resources = m_resources ? m_resources() : nullptr;
+    if (!resources)
+        return false;
+    resource::MeasureCellProxy_ExecuteSession session("RES_MEASURECELL");
+    resources->requestSession(session);
+    std::string serial;
+    if (session.isActive() && session.getProxy())
+        session.getProxy()->readPSN(serial);
+    resources->releaseSession(session);
+    return !serial.empty();
+}
+
 void MF_SubboardFwUpdate::fail(const char* why)
 {
     CORE_LOG(APP, core::log::kLevelAny, "MF_SubboardFwUpdate: update given up: %s\r\n", why);
@@ -121,6 +135,14 @@ int32_t MF_SubboardFwUpdate::run()
         if (imageWhole() && m_done < m_steps)
             setup::OpticalUnitUpdate::markDue();
         const float fraction = static_cast<float>(update._step) / static_cast<float>(update._steps);
+        // The update is whole only with the board running its new firmware,
+        // which answers the cell's own commands; the boot loader answers
+        // none (the update's own answers are not looked into).
+        if (fraction > 0.999f && !boardRunsFirmware()) {
+            m_waiter.detach(m_step);
+            fail("the board runs no firmware after its whole image");
+            break;
+        }
         if (m_pContext != nullptr)
             m_pContext->set_fwPercent(fraction);
         CORE_LOG(APP, core::log::kLevelAny, "m_pContext->set_fwPercent(curPercent)_sum = %d\r\n",
