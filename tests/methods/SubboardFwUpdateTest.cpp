@@ -227,3 +227,25 @@ TEST(SubboardFwUpdate, ItsOwnersEndEndsItAtOnceWithNoFurtherStepOrReport)
     EXPECT_EQ(screen.failures(), 0);
     EXPECT_FALSE(rig.sys.received("UDFM")) << "a step asked for after its owner ended the task";
 }
+
+// A board that stays in its boot loader after its whole image (its boot
+// refused, whatever its answers to the update's steps were): the update is
+// given up and the screen never hears it whole; the note of the whole image
+// stays for the start, which finds the board running no firmware.
+TEST(SubboardFwUpdate, ABoardLeftInItsBootLoaderAfterItsWholeImageFailsTheUpdate)
+{
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    rig.image(3000);
+    ASSERT_TRUE(rig.sys.rig.control("boot=fail"));
+    ProgressScreen screen;
+    {
+        method::MF_SubboardFwUpdate task(rig.resources());
+        task.start(&screen);
+        ASSERT_TRUE(screen.waitFor(SIZE_MAX));
+    }
+    EXPECT_EQ(screen.failures(), 1);
+    EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 5.f, 2 / 5.f, 3 / 5.f, 4 / 5.f}));
+    EXPECT_TRUE(setup::OpticalUnitUpdate::due());
+    EXPECT_FALSE(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware").empty());
+}

@@ -196,8 +196,8 @@ struct EndRow
 constexpr char kNotPrinted[] = "MF_Report::executeImpl switching off: the result is neither printed";
 // An optical-unit update the end cut short.
 constexpr char kOpticalUnitUpdateCut[] = "MF_SubboardFwUpdate: the update cut short by the shutdown";
-// An optical-unit update whose step failed, told on the screen.
-constexpr char kOpticalUnitUpdateFailed[] = "MF_SubboardFwUpdate: update given up: a step failed";
+// An optical-unit update given up, told on the screen.
+constexpr char kOpticalUnitUpdateFailed[] = "MF_SubboardFwUpdate: update given up: ";
 
 // The remote service's read of the PC line, cut by the shutdown.
 constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
@@ -978,14 +978,24 @@ bool connectTaken(RemoteServiceRun& run)
 // the board: the next start completes the update (the blanks of the old
 // optics cleared, the update entered in the history) and the start after it
 // does nothing of it again.
-void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+// The devices stopped after a row that sent the whole image to the board,
+// method 101 holding a blank of the old optics: the history's upgrade
+// entries so far.
+void beforeTheNextStartOfAWholeImage(RemoteServiceRun& run, std::size_t& entries)
 {
     stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
     ASSERT_FALSE(testsupport::readFile(roots.devRoot() + "ttyCell.firmware").empty()) << "the image is whole";
-    const testsupport::StepFactoryScope steps;
     ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
-    const std::size_t entries = upgradeEntries(roots);
+    entries = upgradeEntries(roots);
+}
+
+void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+{
+    const testsupport::HostRoots& roots = run.roots();
+    const testsupport::StepFactoryScope steps;
+    std::size_t entries = 0;
+    ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
     ASSERT_NO_FATAL_FAILURE(startAgain(roots));
     EXPECT_FALSE(aBlankStored(roots)) << "the blanks of the old optics kept";
     EXPECT_EQ(upgradeEntries(roots), entries + 1) << "the update is not in the history once";
@@ -1006,12 +1016,10 @@ void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
 // entered in the history, no note left).
 void expectTheFailedUpdateOfferedAgain(RemoteServiceRun& run)
 {
-    stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
-    ASSERT_FALSE(testsupport::readFile(roots.devRoot() + "ttyCell.firmware").empty()) << "the image is whole";
     const testsupport::StepFactoryScope steps;
-    ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
-    const std::size_t entries = upgradeEntries(roots);
+    std::size_t entries = 0;
+    ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
     {
         GuiRun next(roots, {}, {{"measurecell-sim", {"--boot-loader"}}});
         EXPECT_TRUE(next.started() && next.waitForOutput(kUpdateOffered, 180000) &&
