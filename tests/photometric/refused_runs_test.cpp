@@ -8,6 +8,7 @@
 // it failed, not that it was stopped.
 
 #include "context/measurement/BlankResultContext.h"
+#include "context/measurement/BlankWavelengthRows.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/photometric/PhotometricResultContext.h"
 #include "hmi/ErrorInteractions.h"
@@ -136,6 +137,8 @@ TEST_F(RefusedRun, ABlankWhoseAnswerIsRefusedIsToldAsFailedNotAsAStop)
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     EXPECT_TRUE(holds(result->blankRows(), tr.getEResultType_FailStr()));
     EXPECT_FALSE(holds(result->blankRows(), tr.getEMeasurementStatus_StopStr())) << "a stop nobody made";
+    // Its answer refused whole: no wavelength of it left as if still to come.
+    EXPECT_FALSE(holds(result->blankRows(), context::BlankWavelengthRows::noValueText()));
     hmi->screenshot("OnlineRun-refused-blank", "photometric");
     EXPECT_FALSE(ErrorInteractions::errorStopped());
     answerTheFailure();
