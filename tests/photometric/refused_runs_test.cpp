@@ -17,6 +17,7 @@
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_Sample.h"
+#include "setup/SystemInfo.h"
 #include "support/online_run_rig.h"
 #include "translator/UVTranslator.h"
 
@@ -30,6 +31,9 @@ protected:
     void SetUp() override
     {
         OnlineRunRig::SetUp();
+        // Not stopped by an error, as after a start: an earlier case of this
+        // process may have left a hardware error's stop.
+        setup::SystemInfo::instance()->m_errorStop = false;
         // The error popups as the program shows them, on the screens the
         // jobs report to.
         ErrorInteractions::installErrorReactions();
