@@ -606,7 +606,7 @@ TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWr
         ASSERT_TRUE(a.openDriver());
         if (row.endBefore)
             core::shutdown_latch::raise("test: the end has begun");
-        EXPECT_EQ(a.writeLampCounter(1, row.value), row.expected);
+        EXPECT_EQ(a.writeLampCounter(1, row.value).answer, row.expected);
         EXPECT_EQ(line->written(), row.written);
         core::shutdown_latch::lowerForTesting();
     }

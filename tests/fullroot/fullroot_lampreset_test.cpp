@@ -104,6 +104,10 @@ protected:
                 return false;
             if (done.at(attempt).at(0).toBool())
                 return true;
+            // Told as failed; the user reads it and tries again.
+            if (!waitForPopup(tr.getEResultType_FailStr()))
+                return false;
+            tapPopupButton();
         }
         return false;
     }

@@ -8,6 +8,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
+#include "setup/OpticalUnitUpdate.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 #include "support/eeprom_rig.h"
@@ -53,9 +54,13 @@ protected:
         objectstorage::objectstoragemanager::destroyInstance();
     }
 
+    // A start: the system information, then the home screen's start-up
+    // once the optical unit, running its firmware, has reported its version
+    // (g_OpticalUnitFirmwareVersion).
     void startAndStop()
     {
         info.start(&setupProvider);
+        setup::OpticalUnitUpdate::settleAtStart(serviceProxy, true, g_OpticalUnitFirmwareVersion.get());
         info.stop();
     }
     std::uint32_t marker()

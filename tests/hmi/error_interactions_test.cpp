@@ -242,6 +242,37 @@ TEST(ErrorInteractions, AnErrorWhosePopupShowsIsHandledWithoutASecondOne)
     }));
 }
 
+// A measurement whose answer the cell's adapter refused (a value that is no
+// number, a lost first package) failed alone: each is told as failed with
+// the advice to try again and an OK button, and the instrument goes on; a
+// hardware error of the same group beside them still stops it.
+TEST(ErrorInteractions, ARefusedAnswerIsToldAsAFailedMeasurementToTryAgain)
+{
+    WiredJob job;
+    ErrorInteractions::installErrorReactions();
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    for (const uint16_t sub : {91, 92, 94, 96, 98}) {
+        SCOPED_TRACE(sub);
+        const int before = job.normalLevel.count();
+        errorhandling::ErrorHandler step;
+        EXPECT_EQ(step.handleError(job.ctx, error(errorhandling::errCellInvalidCommand, sub), true),
+                  errorhandling::eErrorType_HARDWARE);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return job.normalLevel.count() > before; }));
+        model::OkCancelPopupInteractionModel* shown = shownPopup(job.normalLevel);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->kind(), model::OkCancelPopupInteractionModel::kKindErrorOk);
+        EXPECT_EQ(shown->titleText(), tr.getEResultType_FailStr());
+        EXPECT_EQ(shown->message(), tr.getAdjustDarkcurrentFailStr());
+        EXPECT_FALSE(ErrorInteractions::errorStopped()) << "a failed measurement stops the instrument";
+        // Closed, as its OK does, before the next.
+        Q_EMIT job.controller.cancelAllInteractions();
+        testsupport::settle();
+    }
+    errorhandling::ErrorHandler other;
+    other.handleError(job.ctx, error(errorhandling::errCellInvalidCommand, 1), true);
+    EXPECT_TRUE(ErrorInteractions::errorStopped());
+}
+
 TEST(ErrorInteractions, ScreenErrorWithDisabledControllerShowsNothing)
 {
     WiredJob job;

@@ -433,33 +433,51 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
     }
 }
 
-// One value of the cell that is no number ("x", the cell's frame well
-// formed) fails the step it reaches, whatever it measures: the job ends
-// with the step's error and a popup, nothing is stored or shown, no saved
-// blank is written and nothing that is no number is sent to the cell.
-TEST(MeasuringSteps, AValueThatIsNoNumberFailsItsStepAndLeavesNothing)
+// The measuring streams: one answer of the cell refused (a value that is no
+// number, "x" in a well-formed frame, or the first package lost on the
+// line) fails the measurement it reaches, whatever it measures, and that
+// alone: the job ends with the step's error, the only popup asked for tells
+// a refused answer (a failed measurement to try again, never a hardware
+// error that wants a restart), a refused blank tells the screen that it
+// failed (no stop nobody made), nothing is stored or shown, no saved blank
+// is written and nothing that is no number is sent to the cell. The same
+// method measured again then is measured whole.
+TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
 {
     const struct
     {
         const char* what;
         const char* fault;
+        bool blank; // the blank's (or the kit's zero's) answer
         std::function<method::Method()> method;
     } cases[] = {
-        {"a photometric sample", "spoil=MSPL@first",
+        {"a photometric sample", "spoil=MSPL@first", false,
          [] {
              method::Method m = photometricMethod("141", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
              add<method::MF_Photometric>(m);
              return m;
          }},
-        {"a blank", "spoil=MBLK@first",
+        {"a photometric sample's first package lost", "lose=MSPL@1", false,
+         [] {
+             method::Method m =
+                 photometricMethod("146", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
+             add<method::MF_Photometric>(m);
+             return m;
+         }},
+        {"a blank", "spoil=MBLK@first", true,
          [] {
              method::Method m = photometricMethod("142", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
              add<method::MF_Photometric>(m);
              return m;
          }},
-        {"a scan point", "spoil=SSPL@middle", [] { return scanMethod("143", "500.0", "600.0", "1.0"); }},
-        {"a kit's zero", "spoil=MBLK@first", [] { return codedTestMethod("504"); }},
-        {"a kit's sample", "spoil=MSPL@first", [] { return codedTestMethod("505"); }},
+        {"a scan point", "spoil=SSPL@middle", false,
+         [] { return scanMethod("143", "500.0", "600.0", "1.0"); }},
+        {"a scan's first package lost", "lose=SSPL@1", false,
+         [] { return scanMethod("147", "500.0", "600.0", "1.0"); }},
+        {"a scan's blank", "spoil=SBLK@middle", true,
+         [] { return scanMethod("148", "500.0", "600.0", "1.0"); }},
+        {"a kit's zero", "spoil=MBLK@first", true, [] { return codedTestMethod("504"); }},
+        {"a kit's sample", "spoil=MSPL@first", false, [] { return codedTestMethod("505"); }},
     };
     StepRig rig;
     ASSERT_TRUE(rig.ready());
@@ -471,10 +489,18 @@ TEST(MeasuringSteps, AValueThatIsNoNumberFailsItsStepAndLeavesNothing)
         ScreenStandIn screen(rig.jobs());
         playMeasuringScreen(screen);
         const JobRun run = runMethod(rig, c.method(), screen);
+        const auto popups = rig.reactions.popups();
         std::printf("  %s (%s): status %s, %zu popups\n", c.what, c.fault, run.status.c_str(),
-                    rig.reactions.popups().size() - popupsBefore);
+                    popups.size() - popupsBefore);
         EXPECT_EQ(run.status, "1") << c.what;
-        EXPECT_GT(rig.reactions.popups().size(), popupsBefore) << c.what;
+        ASSERT_GT(popups.size(), popupsBefore) << c.what;
+        for (std::size_t i = popupsBefore; i < popups.size(); ++i) {
+            errorhandling::ErrInfo told;
+            told.SetErrInfo(popups[i].first, popups[i].second);
+            EXPECT_TRUE(told.isRefusedAnswer())
+                << c.what << ": popup " << popups[i].first << "/" << popups[i].second;
+        }
+        EXPECT_EQ(countOf(screen, "signal_analysis_failed") > 0, c.blank) << c.what;
         for (const char* key : {"AbsorbanceResults", "TransmittanceResults", "BothResults", "Wavelengths"})
             EXPECT_TRUE(storedList(rig, run.job, key).values.empty()) << c.what << ": " << key;
         for (const auto& raised : screen.raised())
@@ -492,11 +518,24 @@ TEST(MeasuringSteps, AValueThatIsNoNumberFailsItsStepAndLeavesNothing)
         const auto commands = rig.cell.rig.commands();
         for (std::size_t i = commandsBefore; i < commands.size(); ++i)
             EXPECT_FALSE(sendsNoNumber(commands[i])) << c.what << ": " << commands[i];
-        ASSERT_TRUE(rig.cellControl("spoil=")) << c.what;
+        ASSERT_TRUE(rig.cellControl("spoil=\nlose=")) << c.what;
         ASSERT_TRUE(periphtest::eventually(
             [&] { return rig.cell.cell->delegate()->state() == device::component::eMeasureCellStateIdle; },
             60000))
             << c.what;
+
+        // Measured again (the method as stored): whole, and no popup.
+        const std::size_t popupsNow = rig.reactions.popups().size();
+        ScreenStandIn again(rig.jobs());
+        playMeasuringScreen(again);
+        method::Method m = c.method();
+        add<method::MF_EndOfMethod>(m);
+        JobRun next;
+        next.job = rig.run.startOn(m, 1, &again);
+        EXPECT_TRUE(rig.run.jobs.reaches(next.job, job::eJobStateRemoved)) << c.what;
+        rig.run.savedValues({"S1"}, "MethodID", &next.status, next.job);
+        EXPECT_EQ(next.status, "0") << c.what << ": measured again";
+        EXPECT_EQ(rig.reactions.popups().size(), popupsNow) << c.what << ": measured again";
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/shutdown_latch.h"
 #include "device/cellcomp_rig.h"
 #include "methods/steps/MF_SubboardFwUpdate.h"
+#include "setup/OpticalUnitUpdate.h"
+#include "support/event_wait.h"
 #include "support/logcapture.h"
 #include "support/scheduler_hold.h"
 #include "support/testsupport.h"
@@ -16,6 +18,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -117,7 +121,7 @@ TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
     EXPECT_EQ(screen.failures(), 0);
     // The image whole on the board: its completion is due (the screen here
     // completes nothing).
-    EXPECT_TRUE(ContextHelper::opticalUnitUpdateDue());
+    EXPECT_TRUE(setup::OpticalUnitUpdate::due());
     EXPECT_EQ(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware"), image);
 }
 
@@ -186,5 +190,62 @@ TEST(SubboardFwUpdate, TheEndEndsItsWaitAndTheCellBeginsNoStepAfterIt)
     EXPECT_TRUE(screen.fractions().empty());
     EXPECT_EQ(screen.failures(), 0);
     EXPECT_FALSE(rig.sys.received("SRST"));
-    EXPECT_FALSE(ContextHelper::opticalUnitUpdateDue());
+    EXPECT_FALSE(setup::OpticalUnitUpdate::due());
+}
+
+// Its owner ends the task (the screen left) while its first step waits in
+// the cell's queue, no shutdown begun: the owner's end does not wait for the
+// step, and the screen hears of no step after it, nor is another asked for.
+TEST(SubboardFwUpdate, ItsOwnersEndEndsItAtOnceWithNoFurtherStepOrReport)
+{
+    struct Lowered
+    {
+        ~Lowered() { core::shutdown_latch::lowerForTesting(); }
+    } lowered;
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    rig.image(3000);
+    ProgressScreen screen;
+    // No answer in time would take half an hour.
+    auto task = std::make_unique<method::MF_SubboardFwUpdate>(rig.resources(), 30 * 60 * 1000);
+    testsupport::SchedulerHold hold(rig.sys.scheduler);
+    ASSERT_TRUE(hold.posted());
+    task->start(&screen);
+    auto ended = std::async(std::launch::async, [&task] { task.reset(); });
+    const bool endedAtOnce =
+        ended.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) == std::future_status::ready;
+    EXPECT_TRUE(endedAtOnce) << "the owner's end waits out the update's step";
+    hold.release();
+    // The step asked for before the end reaches the cell all the same.
+    EXPECT_TRUE(testsupport::eventually([&] { return rig.sys.received("SRST"); }));
+    if (!endedAtOnce) {
+        // Ends a task that waits for further steps.
+        core::shutdown_latch::raise("test: the task did not end with its owner");
+        ended.wait();
+    }
+    EXPECT_TRUE(screen.fractions().empty()) << "a step reported after its owner ended the task";
+    EXPECT_EQ(screen.failures(), 0);
+    EXPECT_FALSE(rig.sys.received("UDFM")) << "a step asked for after its owner ended the task";
+}
+
+// A board that stays in its boot loader after its whole image (its boot
+// refused, whatever its answers to the update's steps were): the update is
+// given up and the screen never hears it whole; the note of the whole image
+// stays for the start, which finds the board running no firmware.
+TEST(SubboardFwUpdate, ABoardLeftInItsBootLoaderAfterItsWholeImageFailsTheUpdate)
+{
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    rig.image(3000);
+    ASSERT_TRUE(rig.sys.rig.control("boot=fail"));
+    ProgressScreen screen;
+    {
+        method::MF_SubboardFwUpdate task(rig.resources());
+        task.start(&screen);
+        ASSERT_TRUE(screen.waitFor(SIZE_MAX));
+    }
+    EXPECT_EQ(screen.failures(), 1);
+    EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 5.f, 2 / 5.f, 3 / 5.f, 4 / 5.f}));
+    EXPECT_TRUE(setup::OpticalUnitUpdate::due());
+    EXPECT_FALSE(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware").empty());
 }

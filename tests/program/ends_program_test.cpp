@@ -131,8 +131,14 @@ enum class Moment
     OpticalUnitFirstCommand, // an optical-unit update: its first command answered
     OpticalUnitPackage,      // the same: its first data package sent, the board programs it
     OpticalUnitLastStep,     // the same: its last step, the board booting the image taken whole
-    LampWrite,               // a PC's lamp write: the cell took its counter's reset, its answer awaited
-    SessionClosed,           // a PC's session closed the row's time after its method's start was answered
+    // The same update's boot failed, the board left in its boot loader with
+    // the whole image: its boot refused, or the board silent from its boot
+    // step on. The screen has told the failure.
+    OpticalUnitBootRefused,
+    OpticalUnitBootSilent,
+    LampWrite,         // a PC's lamp write: the cell took its counter's reset, its answer awaited
+    LampWriteNotTaken, // a PC's lamp write whose reset never reached the cell, answered
+    SessionClosed,     // a PC's session closed the row's time after its method's start was answered
 };
 
 bool isUpdateMoment(Moment moment)
@@ -149,10 +155,15 @@ bool updateKeeps(Moment moment)
     return moment == Moment::UpdateCheckKeeping || moment == Moment::UpdateArmingKeeping;
 }
 
+bool isFailedBootMoment(Moment moment)
+{
+    return moment == Moment::OpticalUnitBootRefused || moment == Moment::OpticalUnitBootSilent;
+}
+
 bool isOpticalUnitMoment(Moment moment)
 {
     return moment == Moment::OpticalUnitFirstCommand || moment == Moment::OpticalUnitPackage ||
-           moment == Moment::OpticalUnitLastStep;
+           moment == Moment::OpticalUnitLastStep || isFailedBootMoment(moment);
 }
 
 // A coded kit's measured sample: its result is due whatever the end.
@@ -206,6 +217,8 @@ struct EndRow
 constexpr char kNotPrinted[] = "MF_Report::executeImpl switching off: the result is neither printed";
 // An optical-unit update the end cut short.
 constexpr char kOpticalUnitUpdateCut[] = "MF_SubboardFwUpdate: the update cut short by the shutdown";
+// An optical-unit update given up, told on the screen.
+constexpr char kOpticalUnitUpdateFailed[] = "MF_SubboardFwUpdate: update given up: ";
 
 // The remote service's read of the PC line, cut by the shutdown.
 constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line cut short by the shutdown";
@@ -277,8 +290,20 @@ const EndRow kRows[] = {
     {"optical-unit-first-command", Moment::OpticalUnitFirstCommand, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-package", Moment::OpticalUnitPackage, "", "", kOpticalUnitUpdateCut},
     {"optical-unit-last-step", Moment::OpticalUnitLastStep, "", "", kOpticalUnitUpdateCut},
-    {"optical-unit-last-step-killed", Moment::OpticalUnitLastStep, "", "", nullptr, false, nullptr, nullptr,
-     nullptr, {}, true},
+    {"optical-unit-last-step-killed",
+     Moment::OpticalUnitLastStep,
+     "",
+     "",
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     true},
+    // Its boot failed: nothing completed, the update offered again.
+    {"optical-unit-boot-refused", Moment::OpticalUnitBootRefused, "", "", nullptr, false, "boot=fail"},
+    {"optical-unit-boot-silent", Moment::OpticalUnitBootSilent},
     // A lamp change the cell has taken: the end waits for its records, or
     // the next start makes them.
     {"lamp-write-awaiting-its-answer", Moment::LampWrite, "", "", nullptr, false, kCounterSilent},
@@ -291,6 +316,10 @@ const EndRow kRows[] = {
      {}, false, 20},
     {"session-closed-30ms", Moment::SessionClosed, "VORTLAKOTLid", "", nullptr, false, nullptr, nullptr, nullptr,
      {}, false, 30},
+    // The reset lost on the line: the counter read after it says so, and
+    // nothing is recorded.
+    {"lamp-write-never-reaching-the-cell", Moment::LampWriteNotTaken, "", "", nullptr, false,
+     "ignore=TCLS,XCLS"},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -794,12 +823,17 @@ bool aBlankStored(const testsupport::HostRoots& roots)
            !std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content.empty();
 }
 
+// The start's warm-up has begun: what the last run left (an optical-unit
+// update, a lamp change) is settled, with what the cell told.
+constexpr char kStartSettled[] = "check chamber";
+
 // A start on the roots with the optical unit running the image it took; it
-// ends once it is ready.
+// ends once it has settled what the last run left.
 void startAgain(const testsupport::HostRoots& roots)
 {
     GuiRun next(roots);
-    ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
+    ASSERT_TRUE(next.started() && next.waitForOutput(kReady) && next.waitForOutput(kStartSettled))
+        << next.output();
     const int code = next.terminate();
     EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
 }
@@ -822,22 +856,62 @@ bool connectTaken(RemoteServiceRun& run)
 // the board: the next start completes the update (the blanks of the old
 // optics cleared, the update entered in the history) and the start after it
 // does nothing of it again.
-void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+// The devices stopped after a row that sent the whole image to the board,
+// method 101 holding a blank of the old optics: the history's upgrade
+// entries so far.
+void beforeTheNextStartOfAWholeImage(RemoteServiceRun& run, std::size_t& entries)
 {
     stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
     ASSERT_FALSE(testsupport::readFile(roots.devRoot() + "ttyCell.firmware").empty()) << "the image is whole";
-    const testsupport::StepFactoryScope steps;
     ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
-    const std::size_t entries = upgradeEntries(roots);
+    entries = upgradeEntries(roots);
+}
+
+void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+{
+    const testsupport::HostRoots& roots = run.roots();
+    const testsupport::StepFactoryScope steps;
+    std::size_t entries = 0;
+    ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
     ASSERT_NO_FATAL_FAILURE(startAgain(roots));
     EXPECT_FALSE(aBlankStored(roots)) << "the blanks of the old optics kept";
     EXPECT_EQ(upgradeEntries(roots), entries + 1) << "the update is not in the history once";
+    // The entry holds the version the board reports (the simulated cell's).
+    const auto history = programtest::storedHistory(roots);
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().m_opticalUnit_FW, "2.1.3");
     // A blank of the new optics stays; nothing is entered again.
     ASSERT_TRUE(storeABlankOfTheOldOptics(roots));
     ASSERT_NO_FATAL_FAILURE(startAgain(roots));
     EXPECT_TRUE(aBlankStored(roots));
     EXPECT_EQ(upgradeEntries(roots), entries + 1);
+}
+
+// What a row whose update's boot failed leaves, the board in its boot
+// loader with the whole image: the next start offers the update again and
+// completes nothing of it (the blanks of the old optics kept, nothing
+// entered in the history, no note left).
+void expectTheFailedUpdateOfferedAgain(RemoteServiceRun& run)
+{
+    const testsupport::HostRoots& roots = run.roots();
+    const testsupport::StepFactoryScope steps;
+    std::size_t entries = 0;
+    ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
+    {
+        GuiRun next(roots, {}, {{"measurecell-sim", {"--boot-loader"}}});
+        EXPECT_TRUE(next.started() && next.waitForOutput(kUpdateOffered, 180000) &&
+                    next.waitForOutput("ContextManager::pushContext page Setup_FWUpdate.qml"))
+            << next.output();
+        EXPECT_NE(next.output().find("the board runs no firmware"), npos) << next.output();
+        const int code = next.terminate();
+        EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+    }
+    EXPECT_TRUE(aBlankStored(roots)) << "a blank cleared for an update that did not complete";
+    EXPECT_EQ(upgradeEntries(roots), entries) << "an update entered that did not complete";
+    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+        EXPECT_NE(file.path().filename().string().rfind("opticalunit_update_due", 0), 0u)
+            << file.path().filename().string();
 }
 
 // The cell took a lamp counter's reset (its trace of accepted commands).
@@ -872,27 +946,45 @@ std::size_t lampResetEntries(const testsupport::HostRoots& roots)
     }));
 }
 
+// The notes of lamp changes left in the data root.
+std::size_t lampChangeNotes(const testsupport::HostRoots& roots)
+{
+    std::size_t notes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+        notes += file.path().filename().string().rfind("lamp_change_due", 0) == 0 ? 1 : 0;
+    return notes;
+}
+
+// A start on the roots after a lamp row; it ends once it has settled what
+// the row left, told as given.
+void startAfterTheLampRow(const testsupport::HostRoots& roots, const char* told)
+{
+    GuiRun next(roots);
+    ASSERT_TRUE(next.started() && next.waitForOutput(kReady) && next.waitForOutput(kStartSettled))
+        << next.output();
+    if (told != nullptr) {
+        EXPECT_NE(next.output().find(told), npos) << next.output();
+    }
+    const int code = next.terminate();
+    EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+}
+
 // What a lamp row leaves, the cell having taken the reset: the old lamp's
 // blanks cleared and the change in the history once, at the end itself or,
-// after a kill, once the next start has made them; no note of a change due.
+// after a kill, once the next start has read the counter and made them; no
+// note of a change due.
 void expectTheLampChangeWhole(RemoteServiceRun& run, bool killed)
 {
     stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
-    const std::string due = roots.dataRoot() + "lamp_change_due";
     if (killed) {
-        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(due))) << "the kill left no note of the change";
-        GuiRun next(roots);
-        ASSERT_TRUE(next.started() && next.waitForOutput(kReady)) << next.output();
-        EXPECT_NE(next.output().find("a lamp change the end left half: its blanks cleared now"), npos)
-            << next.output();
-        const int code = next.terminate();
-        EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
+        EXPECT_EQ(lampChangeNotes(roots), 1u) << "the kill left no note of the change";
+        ASSERT_NO_FATAL_FAILURE(startAfterTheLampRow(roots, "shows the change left half made"));
     } else {
-        EXPECT_NE(run.gui().output().find("ContextHelper::changeLampUsage"), npos);
+        EXPECT_NE(run.gui().output().find("LampChange::change"), npos);
         EXPECT_NE(run.gui().output().find("changed, "), npos) << run.gui().output();
     }
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(due)));
+    EXPECT_EQ(lampChangeNotes(roots), 0u);
     EXPECT_EQ(lampResetEntries(roots), 1u) << "the change is not in the history once";
 }
 
@@ -920,6 +1012,38 @@ bool sessionClosedAfterStart(RemoteServiceRun& run, const EndRow& row)
     close.mutable_closesessionrequest();
     send(run.pc(), close, 7004);
     return run.gui().waitForOutput(taken, 60000, telegrams + 1);
+}
+
+// In service mode, the PC writes the lamp usage 0, which never reaches the
+// cell: true once the PC was answered that it failed.
+bool lampWriteRefused(RemoteServiceRun& run, const EndRow& row)
+{
+    if (!run.homeUp() || !inServiceMode(run) || !toldBefore(run, row))
+        return false;
+    const qdhesk3::MResponse answer = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
+        qdhesk3::MSetPropertyRequest* set = r.mutable_setpropertyrequest();
+        set->set_session(run.pc().proof());
+        set->set_path("Setup.Device.LampUsage");
+        set->mutable_property()->set_value_int32(0);
+    });
+    EXPECT_TRUE(answer.has_setpropertyresponse()) << answer.ShortDebugString();
+    EXPECT_FALSE(answer.setpropertyresponse().success()) << "the PC told of a write the cell never took";
+    return answer.has_setpropertyresponse() && !answer.setpropertyresponse().success();
+}
+
+// What the lost reset leaves: the cell's counter as it was, nothing in the
+// history, no note, also after the next start.
+void expectTheLampChangeNotMade(RemoteServiceRun& run)
+{
+    const std::string out = run.gui().output();
+    EXPECT_NE(out.find("its read shows the change not made"), npos) << out;
+    stopTheDevices(run);
+    const testsupport::HostRoots& roots = run.roots();
+    EXPECT_FALSE(counterResetTaken(roots));
+    EXPECT_EQ(lampChangeNotes(roots), 0u);
+    ASSERT_NO_FATAL_FAILURE(startAfterTheLampRow(roots, nullptr));
+    EXPECT_EQ(lampResetEntries(roots), 0u) << "a reset the cell never took is in the history";
+    EXPECT_EQ(lampChangeNotes(roots), 0u);
 }
 
 // Brings the run to the row's moment; false when it could not. Paper: what
@@ -1005,10 +1129,19 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
     case Moment::OpticalUnitLastStep:
         // The board's first answer to the boot of its new image.
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("gtma_readedBytes", 180000);
+    case Moment::OpticalUnitBootRefused:
+        return opticalUnitUpdateStarted(run) && toldBefore(run, row) &&
+               gui.waitForOutput(kOpticalUnitUpdateFailed, 240000);
+    case Moment::OpticalUnitBootSilent:
+        // Silent once the last package is in, before the boot.
+        return opticalUnitUpdateStarted(run) && gui.waitForOutput("package_idx_3: readedSize is", 180000) &&
+               run.cell("mode=silent") && gui.waitForOutput(kOpticalUnitUpdateFailed, 240000);
     case Moment::LampWrite:
         return lampWriteTaken(run, row);
     case Moment::SessionClosed:
         return sessionClosedAfterStart(run, row);
+    case Moment::LampWriteNotTaken:
+        return lampWriteRefused(run, row);
     }
     return false;
 }
@@ -1357,10 +1490,14 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         if (row.moment == Moment::OpticalUnitLastStep) {
             EXPECT_EQ(out.find("gtma_writedBytes", endAt), npos) << out;
             expectTheUpdateCompletedAtTheNextStart(run);
-        } else if (isOpticalUnitMoment(row.moment))
+        } else if (isFailedBootMoment(row.moment))
+            expectTheFailedUpdateOfferedAgain(run);
+        else if (isOpticalUnitMoment(row.moment))
             expectTheUpdateOfferedAgain(run, endAt);
         if (row.moment == Moment::LampWrite)
             expectTheLampChangeWhole(run, false);
+        if (row.moment == Moment::LampWriteNotTaken)
+            expectTheLampChangeNotMade(run);
     }
     EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
 }

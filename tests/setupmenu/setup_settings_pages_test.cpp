@@ -357,23 +357,44 @@ TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecords
     EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
     EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
 
-    // Yes while the cell refuses the reset: nothing recorded, nothing cleared.
+    // Yes while the cell refuses the reset: nothing recorded, nothing
+    // cleared, and the popup says it failed.
     ASSERT_TRUE(cell.control("mode=busy"));
     screen->showPopUpLampReset();
     ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
     tapPopupButton(tr.getBoolYesStr());
     ASSERT_TRUE(done.wait(30000) || done.count() == 1);
     EXPECT_FALSE(done.at(0).at(0).toBool());
+    ASSERT_TRUE(waitForPopup(tr.getEResultType_FailStr()));
+    screenshot("Setup_Settings_LampResetFailed");
+    tapPopupButton();
+    ASSERT_TRUE(waitGone("okCancelMessage"));
     EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
     EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
     EXPECT_EQ(screen->lampHoursValue(), "12");
     ASSERT_TRUE(cell.control("mode=normal"));
 
+    // Yes while the reset never reaches the cell: its counter read after
+    // it shows it as it was, and the reset is told as failed.
+    ASSERT_TRUE(cell.control("ignore=TCLS"));
     screen->showPopUpLampReset();
     ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
     tapPopupButton(tr.getBoolYesStr());
     ASSERT_TRUE(done.wait(30000) || done.count() == 2);
-    EXPECT_TRUE(done.at(1).at(0).toBool());
+    EXPECT_FALSE(done.at(1).at(0).toBool());
+    ASSERT_TRUE(waitForPopup(tr.getEResultType_FailStr()));
+    tapPopupButton();
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
+    EXPECT_EQ(screen->lampHoursValue(), "12");
+    ASSERT_TRUE(cell.control("ignore="));
+
+    screen->showPopUpLampReset();
+    ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(done.wait(30000) || done.count() == 3);
+    EXPECT_TRUE(done.at(2).at(0).toBool());
     EXPECT_TRUE(waitForPopup(tr.get1109LampUsageResetContentStr()));
     EXPECT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == "0"; }, 30000));
     EXPECT_EQ(savedBlank(*serviceProxy, "101"), "");

@@ -11,6 +11,7 @@
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "context/shared/ContextHelper.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
+#include "setup/OpticalUnitUpdate.h"
 
 namespace setupmenutest {
 
@@ -78,7 +79,7 @@ void theUpdateEndedWhole(SetupTeardown& t)
     EXPECT_TRUE(ContextHelper::getUpgradeDateEepromData(t.serviceProxy, marker));
     EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);
     // Completed here: the next start has nothing of it to complete.
-    EXPECT_FALSE(ContextHelper::opticalUnitUpdateDue());
+    EXPECT_FALSE(setup::OpticalUnitUpdate::due());
     EXPECT_TRUE(core::shutdown_latch::raised());
     EXPECT_EQ(testsupport::readFile(t.cell.devRoot + "ttyCell.firmware").size(), 3000u);
 }

@@ -150,8 +150,8 @@ int main(int argc, char** argv)
         if (mode == "--enter") {
             setup::SystemInfo::recordTestKitUpdate(store.proxy);
         } else {
-            g_OpticalUnitFirmwareVersion = "2.01";
-            setup::SystemInfo::recordFirmwareUpgrade(store.proxy, fileMarker(argv[2]));
+            // The version the optical unit reports, as the start reads it.
+            setup::SystemInfo::recordFirmwareUpgrade(store.proxy, fileMarker(argv[2]), std::string("2.01"));
         }
         std::printf("entered\n");
         return 0;

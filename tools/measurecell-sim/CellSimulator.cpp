@@ -478,7 +478,7 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             m_updateBuffer.erase(0, total);
             if (m_image.size() >= m_imageSize) {
                 m_input = Input::Text;
-                m_hasFirmware = true;
+                m_hasFirmware = !m_bootFails;
                 if (onFirmware)
                     onFirmware(m_image);
             }
@@ -498,7 +498,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     device::cellframe::Request req;
-    if (!device::cellframe::parseRequest(line, req))
+    if (!device::cellframe::parseRequest(line, req) || m_ignored.count(req.code))
         return;
     if (onCommand)
         onCommand(line);
@@ -595,9 +595,11 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     } else if (code == "TCLS" || code == "XCLS") {
         m_lampTotal[lamp] = 0;
         m_lampLast[lamp] = 0;
+        lampCountersChanged();
         ack(true);
     } else if (code == "WTUA" || code == "WXUA") {
         m_lampTotal[lamp] = util::leadingUnsigned(param(0), UINT32_MAX);
+        lampCountersChanged();
         ack(true);
     } else if (code == "RGAN") {
         frame(code, bracketed(std::to_string(m_gain)), at);

@@ -134,9 +134,28 @@ public:
     // Commands the cell takes without sending their acknowledgement (a
     // missing reply counts as one); refusals are still sent.
     void setSilentAcks(std::set<std::string> codes) { m_silentAcks = std::move(codes); }
+    // Commands that never reach the cell (lost on the line): neither taken
+    // nor answered.
+    void setIgnored(std::set<std::string> codes) { m_ignored = std::move(codes); }
+    // A whole image leaves the board in its boot loader: its boot ("GTMA")
+    // is refused, as a board does with an image it cannot start.
+    void setBootFails(bool fails) { m_bootFails = fails; }
     // The total usage both lamps report (hours of the T lamp, flashes of
     // the X lamp).
-    void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
+    void setLampUsage(uint64_t total)
+    {
+        m_lampTotal[0] = m_lampTotal[1] = total;
+        lampCountersChanged();
+    }
+    // Both lamps' counters (total, then the usage since the last reset; the
+    // T lamp first), as a cell keeps them from one power-up to the next.
+    void setLampCounters(const uint64_t total[2], const uint64_t last[2])
+    {
+        for (int i = 0; i < 2; ++i) {
+            m_lampTotal[i] = total[i];
+            m_lampLast[i] = last[i];
+        }
+    }
     // The sample in the beam and the bench's faults.
     Bench& bench() { return m_model.bench(); }
     // The board without firmware: an update's header erased it and its image
@@ -160,6 +179,9 @@ public:
     // with "(update header <size>)" and "(update package <number>, <n> bytes)"
     // for each header and package of an update it took.
     std::function<void(const std::string&)> onCommand;
+    // Called with both lamps' counters (the T lamp's total and last usage,
+    // then the X lamp's) whenever a command or a key changed them.
+    std::function<void(const uint64_t total[2], const uint64_t last[2])> onLampCounters;
     // Called with the part of an image received so far after each package
     // of an update not yet whole (and with "" at its header).
     std::function<void(const std::string&)> onImagePart;
@@ -202,6 +224,11 @@ private:
     // A command came: a stopped operation's tail waiting for it leaves.
     void releaseTail(int64_t now);
     std::vector<std::string> chunked(const std::vector<std::string>& items, std::size_t perPackage) const;
+    void lampCountersChanged()
+    {
+        if (onLampCounters)
+            onLampCounters(m_lampTotal, m_lampLast);
+    }
 
     OpticalModel m_model;
     FailureMode m_mode = FailureMode::None;
@@ -229,6 +256,8 @@ private:
     int64_t m_packageSpacingMs = kDefaultPackageSpacingMs;
     int m_stopTailMs = -1;
     std::set<std::string> m_silentAcks;
+    std::set<std::string> m_ignored;
+    bool m_bootFails = false;
     int m_lampLevel = 3;
     bool m_initFails = false;
     bool m_identityAsked = false;

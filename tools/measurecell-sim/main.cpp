@@ -58,13 +58,18 @@
 //                         of every later one (off: a stop drops it, as at start)
 //   silent-ack=<CODE>[,<CODE>...]   these commands are taken without sending
 //                         their acknowledgement (refusals still go); empty: none
+//   ignore=<CODE>[,<CODE>...]   these commands never reach the cell (lost on
+//                         the line): neither taken nor answered; empty: none
+//   boot=fail|ok          an update's whole image leaves the board in its boot
+//                         loader (its boot refused), or boots as it should
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
 //   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
 // It writes a received firmware image to "<dev-root>/<name>.firmware", the
 // part of one under way to "<dev-root>/<name>.firmware.part" (gone once the
-// image is whole), and every accepted command line, an update's header and
-// packages among them, to "<dev-root>/<name>.log".
+// image is whole), the lamps' counters to "<dev-root>/<name>.lamps" (read
+// again at its next start, as a cell keeps them), and every accepted command
+// line, an update's header and packages among them, to "<dev-root>/<name>.log".
 
 #include "../simsupport/SimulatorSupport.h"
 #include "CellSimulator.h"
@@ -213,6 +218,8 @@ void printUsage(std::FILE* to)
             "                  FAULT#N=TEXT replaces its value N (1 the first) by TEXT instead\n"
             "    repeat=FAULT  it is sent twice, again behind the next frame the cell sends\n"
             "    omit=FAULT    the cell leaves it out, counting and numbering the others without it\n"
+            "    silent-ack=CODE,...  taken without an answer; ignore=CODE,...  never reach the cell\n"
+            "    boot=fail     a whole image leaves the board in its boot loader (boot=ok: it boots)\n"
             "  FAULT is <CODE>[:<first parameter>][@<frame>]: the command answered, its first\n"
             "  parameter as sent (RSBL:5000 is the baseline at 500.0 nm) and, of a streamed answer,\n"
             "  the frame: its number (1 the first; CDKC@3 is CDKC's end word), first, middle\n"
@@ -373,14 +380,19 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
                 cell.setLineFault(fault);
         } else if (key == "tail")
             cell.setStopTail(value == "off" ? -1 : std::max(0, std::atoi(value.c_str())));
-        else if (key == "silent-ack") {
+        else if (key == "silent-ack" || key == "ignore") {
             std::set<std::string> codes;
             std::stringstream list(value);
             for (std::string code; std::getline(list, code, ',');)
                 if (!code.empty())
                     codes.insert(code);
-            cell.setSilentAcks(std::move(codes));
-        } else if (key == "sample")
+            if (key == "ignore")
+                cell.setIgnored(std::move(codes));
+            else
+                cell.setSilentAcks(std::move(codes));
+        } else if (key == "boot" && (value == "fail" || value == "ok"))
+            cell.setBootFails(value == "fail");
+        else if (key == "sample")
             setSample(value, cell.bench());
         else
             setFault(key, value, cell.bench());
@@ -469,6 +481,23 @@ int main(int argc, char** argv)
         std::ifstream in(partPath, std::ios::binary);
         cell.startInBootLoader(std::string(std::istreambuf_iterator<char>(in), {}));
     }
+    // The lamps' counters last from one start of the cell to the next.
+    const std::string lampsPath = options.devRoot + options.name + ".lamps";
+    {
+        std::ifstream in(lampsPath);
+        uint64_t total[2] = {};
+        uint64_t last[2] = {};
+        if (in >> total[0] >> last[0] >> total[1] >> last[1])
+            cell.setLampCounters(total, last);
+    }
+    cell.onLampCounters = [&](const uint64_t total[2], const uint64_t last[2]) {
+        const std::string temporary = lampsPath + ".part";
+        {
+            std::ofstream out(temporary, std::ios::trunc);
+            out << total[0] << ' ' << last[0] << ' ' << total[1] << ' ' << last[1] << '\n';
+        }
+        std::rename(temporary.c_str(), lampsPath.c_str());
+    };
     std::ofstream trace(options.devRoot + options.name + ".log", std::ios::app);
     cell.onCommand = [&](const std::string& line) { trace << line << std::endl; };
 

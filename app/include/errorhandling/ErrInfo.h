@@ -135,6 +135,10 @@ public:
     // internal software error.
     static EErrorType getErrorType(uint32_t group, uint16_t sub);
     uint32_t getPopupClass() const { return getPopupClass(m_group); }
+    // The cell's answer to a measurement could not be taken (broken, cut
+    // short, its first package lost, a value that is no number): the
+    // measurement failed, not the instrument.
+    bool isRefusedAnswer() const;
     static uint32_t getPopupClass(uint32_t group);
     // The translation key of a group's text; empty for group 0 and unknown groups.
     static const char* getGroupKey(uint32_t group);

@@ -7,7 +7,11 @@
 // buttons: the hardware-error or system-error title, the group number and the
 // handling advice; the error-stop flag of the system information is set and
 // the instrument has to be restarted. The log keeps running (its queued lines
-// are handed to the writer at once) and no calling thread is paused.
+// are handed to the writer at once) and no calling thread is paused. A
+// measurement whose answer the cell's adapter refused
+// (ErrInfo::isRefusedAnswer) failed alone: it is told as failed with the
+// advice to try again and an OK button, and the instrument goes on (no
+// error stop).
 //
 // A failed assertion shows an "ASSERT FAIL" popup naming the file and line,
 // once per file and line while that popup is queued or shown.

@@ -57,8 +57,8 @@ public:
 
     // The text of a missing value.
     static QString noValueText() { return QStringLiteral("---"); }
-    // Rows whose value (cell 1) is missing or the translated stop text are
-    // shown disabled.
+    // Rows whose value (cell 1) is missing, or the translated stop or failed
+    // text, are shown disabled.
     void disableRowsWithoutValue();
 
     // The first row keeps the Highlighted1 style across updateData.

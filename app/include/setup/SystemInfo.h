@@ -30,6 +30,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -165,9 +166,12 @@ public:
     // needs no room) from before the entry is written until the marker is
     // cleared, so that a stop between the two finds the entry and adds none;
     // a time that cannot be kept there leaves the entry to a later start.
+    // An optical-unit update's entry holds the version the optical unit
+    // reports: without it (the cell not yet connected, or running no
+    // firmware) its marker waits (setup::OpticalUnitUpdate::settleAtStart).
     static void
     recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
-                          const UpgradeMarker& marker);
+                          const UpgradeMarker& marker, const std::optional<std::string>& opticalUnitVersion);
 
     // The provider handed to start(); null before it and after stop().
     component::SetupDelegatePluginProxyProvider* proxyProvider() const { return m_provider; }

@@ -2,7 +2,9 @@
 
 #include "core/log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace errorhandling {
 namespace errinfo_detail {
@@ -199,6 +201,15 @@ EErrorType ErrInfo::getErrorType(uint32_t group, uint16_t sub)
             return s.type;
     const errinfo_detail::GroupRow* r = errinfo_detail::row(group);
     return r != nullptr ? r->type : eErrorType_INTERNAL_SW_ERROR;
+}
+
+bool ErrInfo::isRefusedAnswer() const
+{
+    // The cell adapter's readers of a measurement's answer: the CSBL and
+    // CDKC streams, the values, the blanks, the energies.
+    static constexpr uint16_t kRefused[] = {91, 92, 94, 96, 98};
+    return m_group == errCellInvalidCommand &&
+           std::find(std::begin(kRefused), std::end(kRefused), m_sub) != std::end(kRefused);
 }
 
 uint32_t ErrInfo::getPopupClass(uint32_t group)

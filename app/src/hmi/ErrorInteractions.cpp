@@ -141,24 +141,32 @@ QString ErrorInteractions::errorPopupText(const errorhandling::ErrInfo& err)
 void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
                                        const errorhandling::ErrInfo& err)
 {
+    using error_interactions_detail::translated;
     const QString title = errorPopupTitle(err);
     if (title.isEmpty())
         return;
-    const QString text = errorPopupText(err);
+    const bool measurementFailed = err.isRefusedAnswer();
     CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                   "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d", "showErrorPopup", 110,
-                   err.getGroup(), err.getSub());
+                   "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d%s", "showErrorPopup", 110,
+                   err.getGroup(), err.getSub(), measurementFailed ? ": the measurement failed" : "");
     // What led here reaches the log file; the log goes on.
     core::log::logger_manager::instance()->flush();
-    setup::SystemInfo::instance()->m_errorStop.store(true);
+    // One refused answer costs its measurement, not the instrument.
+    if (!measurementFailed)
+        setup::SystemInfo::instance()->m_errorStop.store(true);
     const std::pair<uint32_t, uint16_t> key(err.getGroup(), err.getSub());
     {
         std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
         if (!error_interactions_detail::g_errorPopups.insert(key).second)
             return; // its popup shows
     }
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
-        model::OkCancelPopupInteractionModel::kKindErrorNoButton, title, text);
+    auto popup = measurementFailed ? std::make_unique<model::OkCancelPopupInteractionModel>(
+                                         model::OkCancelPopupInteractionModel::kKindErrorOk,
+                                         translated(&translator::UVTranslator::getEResultType_FailStr),
+                                         translated(&translator::UVTranslator::getAdjustDarkcurrentFailStr))
+                                   : std::make_unique<model::OkCancelPopupInteractionModel>(
+                                         model::OkCancelPopupInteractionModel::kKindErrorNoButton, title,
+                                         errorPopupText(err));
     // Closed (cancelled: it has no button), it may show again.
     QObject::connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response, [key](int) {
         std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);

@@ -42,10 +42,12 @@ bool isRow(const TextRows& rows, int row)
 
 void NormalListModel::disableRowsWithoutValue()
 {
+    // Stopped, failed or not measured.
     const QString stopText = UVTranslator::current().getEMeasurementStatus_StopStr();
+    const QString failedText = UVTranslator::current().getEResultType_FailStr();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const TextRow& row = m_rows[i];
-        if (row.size() >= 2 && (row[1] == stopText || row[1] == noValueText()))
+        if (row.size() >= 2 && (row[1] == stopText || row[1] == failedText || row[1] == noValueText()))
             setRowState(static_cast<int>(i), RowPropertiesModel::Disabled);
     }
 }

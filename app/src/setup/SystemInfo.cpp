@@ -197,18 +197,11 @@ void SystemInfo::initialization()
         if (resources)
             resources->releaseSession(session);
     }
-    // An optical-unit update whose end cut it after the image was whole on
-    // the board is completed first, so that its record is entered below.
-    if (ContextHelper::opticalUnitUpdateDue()) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "SystemInfo::%s(%d) the optical unit update's image is whole on the board: completed now",
-                 "initialization", __LINE__);
-        ContextHelper::completeOpticalUnitUpdate(resources);
-    }
-    // A lamp change a kill left half: its blanks cleared, its kept entry
-    // entered below with the others.
-    ContextHelper::completeDueLampChange(resources);
-    recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
+    // What an optical-unit update or a lamp change left for this start is
+    // settled once the cell has told its state (the home screen's start-up:
+    // setup::OpticalUnitUpdate, setup::LampChange), the optical unit's
+    // update entered there with the version it reports.
+    recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources), std::nullopt);
     recordTestKitUpdate(resources);
     Hesk3Help::enter_kept_serviceHistory_operations(resources);
 }
@@ -225,7 +218,8 @@ SystemInfo::eepromUpgradeMarker(const std::shared_ptr<resource::component::Resou
 }
 
 void SystemInfo::recordFirmwareUpgrade(
-    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources, const UpgradeMarker& marker)
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources, const UpgradeMarker& marker,
+    const std::optional<std::string>& opticalUnitVersion)
 {
     const std::string pending = core::platform::dataPath(systeminfo_detail::kUpgradeEntryTime);
     std::uint32_t type = ContextHelper::kUpgradeTypeNone;
@@ -235,6 +229,13 @@ void SystemInfo::recordFirmwareUpgrade(
                  "SystemInfo::%s(%d) upgrade eeprom not reset before and will reset.",
                  "recordFirmwareUpgrade", __LINE__);
         marker.reset();
+        return;
+    }
+    if (type == ContextHelper::kUpgradeTypeOpticalUnitFw && !opticalUnitVersion) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "SystemInfo::%s(%d) the optical unit update is entered once the optical unit reports its "
+                 "version",
+                 "recordFirmwareUpgrade", __LINE__);
         return;
     }
     if (type == ContextHelper::kUpgradeTypeInstrumentFw || type == ContextHelper::kUpgradeTypeOpticalUnitFw) {
@@ -249,7 +250,7 @@ void SystemInfo::recordFirmwareUpgrade(
         if (type == ContextHelper::kUpgradeTypeInstrumentFw)
             entry.m_instrument_FW = g_InstrumentFirmwareVersion;
         else
-            entry.m_opticalUnit_FW = g_OpticalUnitFirmwareVersion;
+            entry.m_opticalUnit_FW = *opticalUnitVersion;
         // An entry the history refused leaves the marker (and the time) for
         // the next start.
         if (!Hesk3Help::write_serviceHistory_operation_once(resources, entry)) {

@@ -60,6 +60,8 @@ public:
     // call changes nothing.
     void setBlankResults(const model::TextRows& rows);
     void setUserStop(bool stopped) { m_userStop = stopped; }
+    // The blank failed and its failure is told: shown over this screen.
+    void setBlankFailed(bool failed) { m_blankFailed = failed; }
 
     // The sample screen, null when there is none.
     OnlineScreenPhotometricContext* sampleScreen() const { return m_sampleScreen; }
@@ -126,6 +128,7 @@ private:
 
     bool m_isSpecialColorBlank = false;
     bool m_userStop = false;
+    bool m_blankFailed = false;
     bool m_isLamdaVisible = false;
     bool m_isSingleMeasurementVisible = false;
     model::TextRows m_blankRows;

@@ -26,6 +26,8 @@ public:
     static QString noValueText();
     static QString doneText();
     static QString stopText();
+    // A blank that failed (its error told).
+    static QString failedText();
 
     void setLamdaVisible(bool visible) { m_lamdaVisible = visible; }
     bool lamdaVisible() const { return m_lamdaVisible; }

@@ -79,6 +79,8 @@ public Q_SLOTS:
     void init_WaveLength_Value(QVector<int> vecWavelength, bool isBeforeMeas = false);
     void blank_analysis_done(bool bUserStop, bool bReMeasureBlank);
     void analysis_done(bool bUserStop);
+    // The blank failed: its end is told as such, not as a stop.
+    void analysis_failed() { m_blankFailed = true; }
     void sampleidInput_ok();
     void goDataPointsListEvent(bool isBackClicked = false);
     void goDataPointParamEvent();
@@ -108,7 +110,8 @@ private:
     bool recheckStoredBlank(int cuvettepos);
     void storeBlank(bool bReMeasureBlank);
     bool blankComplete() const;
-    void markInterruptedBlank();
+    // The row the blank ended at says how: stopped, or failed.
+    void markInterruptedBlank(const QString& how);
     void connectResultScreen(bool onlyBlankRun);
     // Hands the blank rows and the run's values to the blank result screen.
     void fillResultScreen(bool stopped);
@@ -135,6 +138,7 @@ private:
     bool m_bBackToDataPointParam = false;
     bool m_bCurveParamMeasureOverwrite = false;
     bool m_isBlankMeasurementStopped = false;
+    bool m_blankFailed = false;
     std::atomic<bool> m_bBlankRestart{false};
     int m_nBlankDoneCount = 0;
     // The analysis end has been handled (by the step's report or an

@@ -166,6 +166,8 @@ public Q_SLOTS:
     void showPopUpLampReset();
     // The reset told; notDone: what it could not do besides, if anything.
     void showPopUpLampSetZero(const QString& notDone = QString());
+    // The reset not done: the cell refused it, or did not take it.
+    void showPopUpLampResetFailed();
 
 Q_SIGNALS:
     void dateFormatValueChanged();

@@ -40,6 +40,9 @@ public:
     virtual void notifyOnlyLidDetected(const bool& isClose);
     virtual void notifyCuvettePos(int cp, bool init);
     virtual void notifyAnalysisFinished(const bool& bUserStop);
+    // The measurement failed (its error told): the end that follows is no
+    // stop of the user's.
+    virtual void notifyAnalysisFailed();
     virtual void notifyMeasurementFinished(int measurementIndex);
     virtual void notifyResults(const QVector<QString>& results);
     virtual void notifyBooleanResult(bool bRes);
@@ -66,6 +69,7 @@ Q_SIGNALS:
     void signal_sampleid_ok();
     void signal_sampleid_done(QString strSampleId);
     void signal_analysis_finished(bool bUserStop);
+    void signal_analysis_failed();
     void signal_measurement_finished(int measurementIndex);
     void signal_results(QVector<QString> results);
     void signal_boolean_result(bool bRes);

@@ -302,66 +302,12 @@ public:
     // methods are passed over; the identifiers of those leased elsewhere or
     // not stored back are logged and returned.
     static std::vector<std::string> clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
+    // Heard by tests with each method's identifier once the clearing has
+    // looked at it.
+    static core::step_hook clearingSteps;
     // The same for "501" alone, keeping its blank-related factor text; false
     // when a stored "501" kept its blanks (leased elsewhere, not stored back).
     static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
-
-    // Once the optical unit holds the whole image of its update, the
-    // update's completion is due: a note in the data root says so until
-    // completeOpticalUnitUpdate() has run, and a start that finds it
-    // completes the update (an end may have cut its last step). False when
-    // the note could not be made.
-    static bool markOpticalUnitUpdateDue();
-    static bool opticalUnitUpdateDue();
-    // An optical-unit update's completion: the coded test's blanks, then
-    // every method's (clearAllBlankValueWhenResetLamp), the EEPROM's upgrade
-    // marker for the optical unit, from which a start enters the update in
-    // the instrument history (a failed write is logged), then the note goes.
-    // The methods that kept their blanks.
-    static std::vector<std::string> completeOpticalUnitUpdate(const ResourceServiceProxyPtr& proxy);
-
-    // A change of a lamp's usage counter, whole at any end: the counter in
-    // the cell, the old lamp's stored blanks cleared
-    // (clearAllBlankValueWhenResetLamp) and the change's instrument-history
-    // entry. It holds the end (core/shutdown_latch.h): it is not begun once
-    // the end has begun, and the end waits for one under way, the cell's
-    // answer to its counter's command among it. Before that command goes to
-    // the cell a note in the data root keeps the entry (a kept history entry)
-    // and the blanks due, so that a start after a kill finishes it
-    // (completeDueLampChange). A change that leaves the counter as it was
-    // adds no entry.
-    struct LampChange
-    {
-        enum class Outcome
-        {
-            NotBegun, // nothing sent to the cell, nothing changed
-            Refused,  // the cell refused the counter's command: nothing changed
-            Done,     // the counter changed (or may have: unanswered), the records with it
-        };
-        Outcome outcome = Outcome::NotBegun;
-        bool answered = true;          // false: the cell did not answer the command
-        bool entered = false;          // an entry was made (stored, or kept for the next start)
-        std::vector<std::string> kept; // the methods that kept a stored blank
-    };
-    // Which of the lamp's counters the entry names as the old usage.
-    enum class LampUsage
-    {
-        Last,  // the usage since the last reset
-        Total, // the total usage
-    };
-    // Lamp 1 is the VIS edition's T lamp, 2 the UV edition's X lamp; a
-    // negative value resets the counter, any other is written as its total.
-    static LampChange changeLampUsage(const ResourceServiceProxyPtr& proxy, std::uint8_t lamp,
-                                      std::int64_t value, LampUsage oldUsage);
-    static bool lampChangeDue();
-    // A start's completion of a lamp change a kill left: the stored blanks
-    // cleared and the note gone (its kept entry is entered with the others,
-    // Hesk3Help::enter_kept_serviceHistory_operations). The methods that
-    // kept their blanks.
-    static std::vector<std::string> completeDueLampChange(const ResourceServiceProxyPtr& proxy);
-    // Heard by tests after each step of a lamp change: "leased", "read",
-    // "noted", "written", "cleared", "entered".
-    static core::step_hook lampChangeSteps;
 
     // Charts (GUI thread) -----------------------------------------------------
 

@@ -66,6 +66,8 @@ public Q_SLOTS:
     // correction wavelength when the list has none.
     void init_WaveLength_Value(QVector<int> vecWavelength);
     void analysis_done(bool bUserStop);
+    // The zero failed: its end is told as such, not as a stop.
+    void analysis_failed() { m_zeroFailed = true; }
     void updateBlankSRAbsorbanceEvent(QString wv, QString A, QString T, bool b = true)
     {
         Q_EMIT updateBlankSRAbsorbance(wv, A, T, b);
@@ -103,6 +105,7 @@ private:
     std::vector<std::string> m_savedZeroTimes;
     int m_blankAnalysisDoneCount = 0;
     bool m_stopRequested = false;
+    bool m_zeroFailed = false;
     bool m_goHomeRequested = false;
     bool m_spectroBackRequested = false;
     bool m_spectroMainStart = false;

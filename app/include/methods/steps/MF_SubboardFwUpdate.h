@@ -10,14 +10,15 @@
 //   ...                               // the screen sees k/(n+4) ... 1
 //
 // The cell is leased only while a step is asked for. A refused lease, a step
-// whose result carries an error, or no result within the step time-out end
-// the task with the screen's failure report. Once the shutdown has begun
+// whose result carries an error, no result within the step time-out, or a
+// board that after its last step does not answer as its firmware does (left
+// in its boot loader) end the task with the screen's failure report. Once the shutdown has begun
 // (the shutdown latch) the task's wait ends at once and it ends, logging the
 // update cut short, with no report to the screen; the cell begins no step
 // asked for after the end. The optical unit stays in its boot loader and the
 // next start offers the update again; but once the board holds the whole
 // image, the task notes the update's completion due, and the next start
-// completes it (ContextHelper::completeOpticalUnitUpdate). Destroying the
+// completes it (setup::OpticalUnitUpdate). Destroying the
 // task ends its thread and joins it.
 
 #include "core/future.h"
@@ -63,6 +64,8 @@ private:
     // Leases the cell, asks for the next step and releases the cell; false
     // when the cell could not be leased.
     bool requestStep();
+    // The board answers as its firmware does (its serial number read).
+    bool boardRunsFirmware();
     void fail(const char* why);
     // The shutdown has begun: no further step.
     void cutShort();

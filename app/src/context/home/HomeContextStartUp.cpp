@@ -22,6 +22,8 @@
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/LanguageSettingsRecord.h"
+#include "setup/LampChange.h"
+#include "setup/OpticalUnitUpdate.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
@@ -277,10 +279,16 @@ void HomeContext::runStartUp()
     }
     // The optical unit's identity as the cell gave it: its serial number and
     // the firmware version of its device information.
+    const bool unitRuns = gtma && device::component::g_instrumentDeviceInfo.reportedType() != 0;
     if (device::component::g_instrumentDeviceInfo.reportedType() != 0) {
         g_OpticalUnitSerialNumber = opticalUnitSerial;
         g_OpticalUnitFirmwareVersion = device::component::g_instrumentDeviceInfo.get()._field3;
     }
+    // What an optical-unit update or a lamp change left for this start is
+    // settled by what the cell tells now: its firmware running, its version,
+    // its lamp counters.
+    setup::OpticalUnitUpdate::settleAtStart(resources, unitRuns, g_OpticalUnitFirmwareVersion.get());
+    setup::LampChange::settleAtStart(resources, unitRuns);
     device::component::EepromData identity;
     const bool read = checkIdentity(resources, identity);
 

@@ -72,8 +72,11 @@ BlankResultContext::~BlankResultContext()
 void BlankResultContext::onContextPush()
 {
     unlistPreparedContext(this);
+    // The popup that tells a failed blank stays; the blank's error handling
+    // closed the others before it.
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
-    ContextHelper::cancelAllInteractions(provider != nullptr ? provider->getHmiProxy() : nullptr);
+    if (!m_blankFailed)
+        ContextHelper::cancelAllInteractions(provider != nullptr ? provider->getHmiProxy() : nullptr);
     if (setup::SystemInfo::instance()->m_isLastAnalysisUserStopped)
         startCuvetteWatch();
 }

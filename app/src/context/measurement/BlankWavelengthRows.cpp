@@ -23,6 +23,11 @@ QString BlankWavelengthRows::stopText()
     return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
 }
 
+QString BlankWavelengthRows::failedText()
+{
+    return translator::UVTranslator::current().getEResultType_FailStr();
+}
+
 void BlankWavelengthRows::resetValues()
 {
     m_values.clear();

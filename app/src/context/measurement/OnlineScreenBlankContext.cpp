@@ -129,6 +129,7 @@ void OnlineScreenBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     connect(blank, &CContext::signal_init_wavelength_value, this, &Self::init_WaveLength_Value, queued);
     connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &Self::blank_analysis_done, queued);
+    connect(blank, &CContext::signal_analysis_failed, this, &Self::analysis_failed, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &Self::analysis_done, queued);
     connect(blank, &CContext::signal_sampleid_ok, this, &Self::sampleidInput_ok, queued);
 }
@@ -435,8 +436,10 @@ void OnlineScreenBlankContext::fillResultScreen(bool stopped)
     const bool markStop = stopped && (m_bOnlyBlankMeasure || m_measurementType == 1);
     connectResultScreen(m_bOnlyBlankMeasure);
     result->setUserStop(stopped);
+    result->setBlankFailed(m_blankFailed);
     if (markStop)
-        markInterruptedBlank();
+        markInterruptedBlank(m_blankFailed ? BlankWavelengthRows::failedText()
+                                           : BlankWavelengthRows::stopText());
     result->setBlankResults(m_table.rows());
     if (m_bOnlyBlankMeasure)
         result->setOnlyBlankMeasure(true);
@@ -479,13 +482,22 @@ void OnlineScreenBlankContext::sampleidInput_ok()
     m_blankResultContext->startMeasurementOperation();
 }
 
-void OnlineScreenBlankContext::markInterruptedBlank()
+void OnlineScreenBlankContext::markInterruptedBlank(const QString& stop)
 {
     const model::TextRows& rows = m_table.rows();
     const int slots = m_table.slotCount() - (m_table.lamdaVisible() ? 0 : 1);
     if (rows.empty())
         return;
-    const QString stop = BlankWavelengthRows::stopText();
+    // A failed blank's answer is refused whole: each row still without a
+    // value failed with it.
+    if (m_blankFailed && m_table.firstRowWithoutValue(1) >= 0) {
+        if (m_table.lamdaVisible() && rows[0].size() > 1 &&
+            rows[0][1] == QStringLiteral("*") + BlankWavelengthRows::noValueText())
+            m_table.setRowStatus(0, stop);
+        for (int row = m_table.firstRowWithoutValue(1); row >= 0; row = m_table.firstRowWithoutValue(row + 1))
+            m_table.setRowStatus(row, stop);
+        return;
+    }
     if (slots == static_cast<int>(m_table.values().size())) {
         m_table.setRowStatus(static_cast<int>(rows.size()) - 1, stop);
         return;
@@ -503,6 +515,7 @@ void OnlineScreenBlankContext::markInterruptedBlank()
 void OnlineScreenBlankContext::promptStartButtonEvent()
 {
     m_isBlankMeasurementStopped = false;
+    m_blankFailed = false;
     if (jobId() == 0)
         return;
     setIsShowPrompt(false);

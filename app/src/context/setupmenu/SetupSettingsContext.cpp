@@ -1,7 +1,7 @@
 #include "context/setupmenu/SetupSettingsContext.h"
 
-#include "context/shared/ContextHelper.h"
 #include "context/setupmenu/InstrumentStatus.h"
+#include "context/shared/ContextHelper.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
@@ -15,6 +15,7 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
+#include "setup/LampChange.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/WatertestMethodFiles.h"
@@ -74,6 +75,7 @@ constexpr std::uint64_t kMaxFlashes = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint32_t kPopupWarningYesNo = 19;
 constexpr std::uint32_t kPopupContinue = 9;
 constexpr std::uint32_t kPopupInfoOk = 5;
+constexpr std::uint32_t kPopupErrorOk = 17;
 constexpr const char* kSettingsCell = "RES_MEASURECELL";
 using SettingsCellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
 
@@ -393,19 +395,28 @@ void SetupSettingsContext::lampReset(int answer)
     ContextHelper::answerLater(
         this,
         [resources, type, kept] {
-            const ContextHelper::LampChange change = ContextHelper::changeLampUsage(
-                resources, type == 1 ? 1 : 2, -1, ContextHelper::LampUsage::Last);
+            const setup::LampChange::Result change =
+                setup::LampChange::change(resources, type == 1 ? 1 : 2, -1, setup::LampChange::Usage::Last);
             *kept = change.kept;
-            return change.outcome == ContextHelper::LampChange::Outcome::Done;
+            return change.done();
         },
         [this, kept](bool reset) {
             m_lampResetRunning = false;
             if (reset) {
                 showPopUpLampSetZero(ContextHelper::blanksKeptText(*kept));
                 readLampUsage();
+            } else {
+                showPopUpLampResetFailed();
             }
             Q_EMIT lampResetDone(reset);
         });
+}
+
+void SetupSettingsContext::showPopUpLampResetFailed()
+{
+    // The counters, the blanks and the history as they were.
+    const UVTranslator& tr = UVTranslator::current();
+    popups::show(*this, 3, kPopupErrorOk, tr.getLampResetStr(), tr.getEResultType_FailStr());
 }
 
 void SetupSettingsContext::showPopUpLampSetZero(const QString& notDone)

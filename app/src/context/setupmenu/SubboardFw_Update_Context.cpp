@@ -7,6 +7,7 @@
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"
+#include "setup/OpticalUnitUpdate.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -36,7 +37,7 @@ void SubboardFw_Update_Context::set_fwPercent(float fraction)
     // the reboot.
     std::vector<std::string> kept;
     if (const auto resources = projectResources(contextManager()))
-        kept = ContextHelper::completeOpticalUnitUpdate(resources);
+        kept = setup::OpticalUnitUpdate::complete(resources);
     if (!kept.empty()) {
         // The methods that kept the old blanks are named; the reboot follows
         // the user's answer.

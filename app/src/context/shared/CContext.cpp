@@ -61,6 +61,11 @@ void CContext::notifyAnalysisFinished(const bool& bUserStop)
     Q_EMIT signal_analysis_finished(bUserStop);
 }
 
+void CContext::notifyAnalysisFailed()
+{
+    Q_EMIT signal_analysis_failed();
+}
+
 void CContext::notifyMeasurementFinished(int measurementIndex)
 {
     Q_EMIT signal_measurement_finished(measurementIndex);

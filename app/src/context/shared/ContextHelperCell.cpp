@@ -1,9 +1,7 @@
 // Measuring-cell checks of the screens and the clearing of stored blanks.
 
 #include "context/shared/ContextHelper.h"
-#include "core/io/folder_steps.h"
 #include "core/log.h"
-#include "core/platform.h"
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
@@ -16,13 +14,7 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/ScreenSaver.h"
 
-#include <ctime>
-#include <unistd.h>
-
 namespace contexthelper_detail {
-
-// In the data root while an optical-unit update's completion is due.
-constexpr char kOpticalUnitUpdateDue[] = "opticalunit_update_due";
 
 using CellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
 constexpr const char* kCell = "RES_MEASURECELL";
@@ -180,6 +172,8 @@ bool ContextHelper::checkFixedPathlength(const ResourceServiceProxyPtr& proxy, i
     return ok && position == expectedPosition;
 }
 
+core::step_hook ContextHelper::clearingSteps;
+
 std::vector<std::string> ContextHelper::clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy)
 {
     using contexthelper_detail::EditOutcome;
@@ -200,6 +194,7 @@ std::vector<std::string> ContextHelper::clearAllBlankValueWhenResetLamp(const Re
                      "clearAllBlankValueWhenResetLamp", __LINE__);
         if (outcome == EditOutcome::Refused || (outcome == EditOutcome::NotStored && held))
             skipped.push_back(id);
+        clearingSteps(id);
     };
     for (int type = 1; type <= 4; ++type)
         for (int slot = 1; slot <= 20; ++slot)
@@ -232,39 +227,4 @@ bool ContextHelper::clearCodedTestBlankValues(const ResourceServiceProxyPtr& pro
         });
     return outcome == EditOutcome::Done || outcome == EditOutcome::Missing ||
            (outcome == EditOutcome::NotStored && !held);
-}
-
-bool ContextHelper::markOpticalUnitUpdateDue()
-{
-    const std::string note = core::platform::dataPath(contexthelper_detail::kOpticalUnitUpdateDue);
-    if (core::io::write_time_mark(note, std::time(nullptr)))
-        return true;
-    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                   "ContextHelper::%s(%d) the optical unit update's completion could not be noted",
-                   "markOpticalUnitUpdateDue", __LINE__);
-    return false;
-}
-
-bool ContextHelper::opticalUnitUpdateDue()
-{
-    std::time_t since = 0;
-    return core::io::read_time_mark(core::platform::dataPath(contexthelper_detail::kOpticalUnitUpdateDue),
-                                    since);
-}
-
-std::vector<std::string> ContextHelper::completeOpticalUnitUpdate(const ResourceServiceProxyPtr& proxy)
-{
-    clearCodedTestBlankValues(proxy);
-    std::vector<std::string> kept = clearAllBlankValueWhenResetLamp(proxy);
-    if (!setUpgradeDateEepromData(proxy, kUpgradeTypeOpticalUnitFw))
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "ContextHelper::%s(%d) the optical unit update is not marked for the history",
-                       "completeOpticalUnitUpdate", __LINE__);
-    // Gone only now: an end before this point leaves it for the next start.
-    const std::string note = core::platform::dataPath(contexthelper_detail::kOpticalUnitUpdateDue);
-    if (::unlink(note.c_str()) == 0)
-        core::io::sync_folder(core::platform::dataPath(""));
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) the optical unit update completed",
-             "completeOpticalUnitUpdate", __LINE__);
-    return kept;
 }

@@ -76,6 +76,7 @@ void OnlineScreenSpectroBlankContext::adaptorCreated(CContext& adaptor, std::uin
     connect(blank, &CContext::signal_init_wavelength_value, this, &Self::init_WaveLength_Value,
             Qt::QueuedConnection);
     connectBlankValues(*blank);
+    connect(blank, &CContext::signal_analysis_failed, this, &Self::analysis_failed, Qt::QueuedConnection);
     connect(blank, &CContext::signal_analysis_finished, this, &Self::analysis_done, Qt::QueuedConnection);
 }
 
@@ -317,7 +318,7 @@ void OnlineScreenSpectroBlankContext::showStopped()
 {
     if (m_measurementType != 1)
         return;
-    const QString stop = BlankWavelengthRows::stopText();
+    const QString stop = m_zeroFailed ? BlankWavelengthRows::failedText() : BlankWavelengthRows::stopText();
     const bool lamdaDone = m_table.status(0) != BlankWavelengthRows::noValueText();
     m_table.setStatus(0, lamdaDone ? BlankWavelengthRows::doneText() : stop);
     m_table.setStatus(1, stop);

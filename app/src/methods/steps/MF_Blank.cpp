@@ -497,6 +497,8 @@ bool MF_Blank::failBlank(job::JobExecutionContext& ctx, errorhandling::ErrorHand
     errorhandling::ErrInfo stopped;
     m_cell.stopSequence(ctx, errors, stopped);
     m_cell.switchOff();
+    // Told as failed, not as a stop nobody made.
+    m_context->notifyAnalysisFailed();
     m_context->notifyAnalysisFinished(true);
     requestTerminate(ctx);
     return false;

@@ -1,10 +1,10 @@
 #include "methods/steps/MF_SubboardFwUpdate.h"
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
-#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "setup/OpticalUnitUpdate.h"
 
 namespace method {
 
@@ -39,6 +39,20 @@ bool MF_SubboardFwUpdate::requestStep()
     }
     resources->releaseSession(session);
     return active;
+}
+
+bool MF_SubboardFwUpdate::boardRunsFirmware()
+{
+    const auto resources = m_resources ? m_resources() : nullptr;
+    if (!resources)
+        return false;
+    resource::MeasureCellProxy_ExecuteSession session("RES_MEASURECELL");
+    resources->requestSession(session);
+    std::string serial;
+    if (session.isActive() && session.getProxy())
+        session.getProxy()->readPSN(serial);
+    resources->releaseSession(session);
+    return !serial.empty();
 }
 
 void MF_SubboardFwUpdate::fail(const char* why)
@@ -119,8 +133,16 @@ int32_t MF_SubboardFwUpdate::run()
         // The image whole, its boot next: from here on the update is
         // completed, by the screen or by a later start.
         if (imageWhole() && m_done < m_steps)
-            ContextHelper::markOpticalUnitUpdateDue();
+            setup::OpticalUnitUpdate::markDue();
         const float fraction = static_cast<float>(update._step) / static_cast<float>(update._steps);
+        // The update is whole only with the board running its new firmware,
+        // which answers the cell's own commands; the boot loader answers
+        // none (the update's own answers are not looked into).
+        if (fraction > 0.999f && !boardRunsFirmware()) {
+            m_waiter.detach(m_step);
+            fail("the board runs no firmware after its whole image");
+            break;
+        }
         if (m_pContext != nullptr)
             m_pContext->set_fwPercent(fraction);
         CORE_LOG(APP, core::log::kLevelAny, "m_pContext->set_fwPercent(curPercent)_sum = %d\r\n",

@@ -11,6 +11,7 @@
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"
+#include "setup/LampChange.h"
 #include "setup/SystemInfo.h"
 
 #include <algorithm>
@@ -210,11 +211,11 @@ bool HeskServicePlugin::resetLampUsage(std::int32_t value)
         CORE_LOG_ERROR(HESK3, core::log::kLevelError,
                        "HeskServicePlugin::%s(%d) set lampUsage %d for VIS exceeds max value.", __func__,
                        __LINE__, value);
-    ContextHelper::LampChange change;
+    setup::LampChange::Result change;
     if ((type == kVis && value <= kMaxVisLampHours) || type == kUv)
-        change = ContextHelper::changeLampUsage(resources(), type == kVis ? 1 : 2, value == 0 ? -1 : value,
-                                                ContextHelper::LampUsage::Total);
-    if (change.outcome != ContextHelper::LampChange::Outcome::Done) {
+        change = setup::LampChange::change(resources(), type == kVis ? 1 : 2, value == 0 ? -1 : value,
+                                           setup::LampChange::Usage::Total);
+    if (!change.done()) {
         CORE_LOG_ERROR(HESK3, core::log::kLevelError, "HeskServicePlugin::%s(%d) set lampUsage error.",
                        __func__, __LINE__);
         return false;

@@ -141,6 +141,30 @@ public:
         Unanswered, // written, its answer not read: the cell may have taken it
         Done,       // the cell took it
     };
+    // What a write of a lamp's usage counter came to: the cell's answer and,
+    // when it gave none, the lamp's status read right after the command in
+    // the same exchange, which tells whether the cell took it.
+    struct LampCounterWrite
+    {
+        LampCounterAnswer answer = LampCounterAnswer::NotSent;
+        bool read = false; // unanswered: the status below was read
+        SlampStatus status;
+
+        // Whether the status shows the change of the counter made: a reset
+        // (value < 0) leaves the usage since the last reset at 0, a write the
+        // total usage at the value.
+        static bool shows(const SlampStatus& status, int64_t value)
+        {
+            return value < 0 ? status._lastUsage == 0 : status._totalUsage == static_cast<uint64_t>(value);
+        }
+        // The cell took it: it said so, or the read after a command it did
+        // not answer shows it.
+        bool taken(int64_t value) const
+        {
+            return answer == LampCounterAnswer::Done ||
+                   (answer == LampCounterAnswer::Unanswered && read && shows(status, value));
+        }
+    };
 
     virtual ~IOpticalUnit() = default;
 
@@ -159,8 +183,8 @@ public:
     virtual void writeTLampUsage(const int32_t& usage, bool& ok) = 0;
     virtual void writeXLampUsage(const int32_t& usage, bool& ok) = 0;
     // Resets the counter of lamp 1 (T) or 2 (X) when value is negative, else
-    // writes value as its total usage; the answer tells what the cell took.
-    virtual void writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer) = 0;
+    // writes value as its total usage; the outcome tells what the cell took.
+    virtual void writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterWrite& outcome) = 0;
     virtual void wavelengthcalibration(bool& sent) = 0;
     virtual core::future<SlightSourceEngeryCheck> lightSourceEngeryCheck(const uint8_t& instrumentType) = 0;
     virtual bool getGain(uint8_t& gain) = 0;

@@ -119,9 +119,9 @@ public:
     void resetTLampUsage(bool& ok) const { m_delegate->unit()->resetLampUsage(1, ok); }
     void resetXLampUsage(bool& ok) const { m_delegate->unit()->resetLampUsage(2, ok); }
     void writeLampCounter(const uint8_t& lamp, const int64_t& value,
-                          IOpticalUnit::LampCounterAnswer& answer) const
+                          IOpticalUnit::LampCounterWrite& outcome) const
     {
-        m_delegate->unit()->writeLampCounter(lamp, value, answer);
+        m_delegate->unit()->writeLampCounter(lamp, value, outcome);
     }
     void setTLampUsage(const int32_t& usage, bool& ok) const
     {

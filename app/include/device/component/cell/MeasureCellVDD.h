@@ -132,7 +132,7 @@ public:
     void switchLamp(const uint8_t& lamp, const uint8_t& on, bool& ok) override;
     bool getLampStatus(const uint8_t& lamp, SlampStatus& status) override;
     void resetLampUsage(const uint8_t& lamp, bool& ok) override;
-    void writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer) override;
+    void writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterWrite& outcome) override;
     void writeTLampUsage(const int32_t& usage, bool& ok) override;
     void writeXLampUsage(const int32_t& usage, bool& ok) override;
     void wavelengthcalibration(bool& sent) override;

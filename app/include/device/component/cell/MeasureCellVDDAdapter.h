@@ -80,6 +80,7 @@ public:
     using SlampStatus = IOpticalUnit::SlampStatus;
     using SdeviceInfo = IOpticalUnit::SdeviceInfo;
     using LampCounterAnswer = IOpticalUnit::LampCounterAnswer;
+    using LampCounterWrite = IOpticalUnit::LampCounterWrite;
 
     // Command identifiers (indices into the protocol's command table).
     enum CommandId : uint32_t
@@ -277,8 +278,11 @@ public:
     // A lamp counter's reset (value < 0) or write (TCLS, XCLS, WTUA, WXUA).
     // None goes out once the end has begun; one written is read to its
     // answer also when the end begins meanwhile (the end waits for the lamp
-    // change that wrote it), cut only by the component's own shutdown.
-    LampCounterAnswer writeLampCounter(uint8_t lamp, int64_t value);
+    // change that wrote it), cut only by the component's own shutdown. A
+    // command the cell does not answer is followed, in the same exchange, by
+    // a read of the lamp's status (RTLS, RXLS), which alone tells whether the
+    // cell took it.
+    LampCounterWrite writeLampCounter(uint8_t lamp, int64_t value);
     bool getLampStatus(const uint8_t& lamp, SlampStatus& status);
     // The three value reads report false when no value came back.
     bool getGain(uint8_t& gain);
@@ -371,7 +375,7 @@ private:
     uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
     bool ackAfterWait(int waitMs);
     // A lamp counter's command and its answer (writeLampCounter).
-    LampCounterAnswer lampCounterExchange(uint32_t id, std::vector<std::string> params);
+    LampCounterWrite lampCounterExchange(uint8_t lamp, uint32_t id, std::vector<std::string> params);
     // A reply of one whole number within min..max (the type it is handed on
     // in); false for any other.
     bool readIntegerReply(int64_t& value, int64_t min, int64_t max);

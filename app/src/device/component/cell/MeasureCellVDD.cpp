@@ -975,10 +975,10 @@ void MeasureCellVDD::resetLampUsage(const uint8_t& lamp, bool& ok)
 {
     CELLVDD_PASS("resetLampUsage", ok = false; return, ok = m_adapter->resetLampUsage(lamp);)
 }
-void MeasureCellVDD::writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterAnswer& answer)
+void MeasureCellVDD::writeLampCounter(const uint8_t& lamp, const int64_t& value, LampCounterWrite& outcome)
 {
-    CELLVDD_PASS("writeLampCounter", answer = LampCounterAnswer::NotSent;
-                 return, answer = m_adapter->writeLampCounter(lamp, value);)
+    CELLVDD_PASS("writeLampCounter", outcome = LampCounterWrite();
+                 return, outcome = m_adapter->writeLampCounter(lamp, value);)
 }
 void MeasureCellVDD::writeTLampUsage(const int32_t& usage, bool& ok)
 {

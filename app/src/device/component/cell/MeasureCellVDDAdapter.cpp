@@ -836,28 +836,30 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    return lampCounterExchange(kWTUA, {adapterdetail::fmtD(value)}) == LampCounterAnswer::Done;
+    return lampCounterExchange(1, kWTUA, {adapterdetail::fmtD(value)}).taken(value);
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
-    return lampCounterExchange(kWXUA, {adapterdetail::fmtD(value)}) == LampCounterAnswer::Done;
+    return lampCounterExchange(2, kWXUA, {adapterdetail::fmtD(value)}).taken(value);
 }
 
-IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
+IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
 {
     if (value < 0)
-        return lampCounterExchange(lamp == 1 ? kTCLS : kXCLS, {});
-    return lampCounterExchange(lamp == 1 ? kWTUA : kWXUA, {adapterdetail::fmtD(static_cast<int32_t>(value))});
+        return lampCounterExchange(lamp, lamp == 1 ? kTCLS : kXCLS, {});
+    return lampCounterExchange(lamp, lamp == 1 ? kWTUA : kWXUA,
+                               {adapterdetail::fmtD(static_cast<int32_t>(value))});
 }
 
-IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::lampCounterExchange(uint32_t id,
-                                                                           std::vector<std::string> params)
+IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::lampCounterExchange(uint8_t lamp, uint32_t id,
+                                                                          std::vector<std::string> params)
 {
     LineGuard line(*this);
+    LampCounterWrite outcome;
     const bool sent = params.empty() ? sendSimpleCommand(id) : sendWithParams(id, std::move(params));
     if (!sent)
-        return LampCounterAnswer::NotSent;
+        return outcome;
     // Written: the cell may take it whatever comes, so its answer is read
     // also once the end has begun.
     struct Whole
@@ -866,15 +868,23 @@ IOpticalUnit::LampCounterAnswer MeasureCellVDDAdapter::lampCounterExchange(uint3
         ~Whole() { m_flag = false; }
         std::atomic<bool>& m_flag;
     } whole(m_wholeExchange);
-    if (!pause(200))
-        return LampCounterAnswer::Unanswered;
+    outcome.answer = LampCounterAnswer::Unanswered;
     char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
-    if (receiveReply(buffer) != MeasureCellProtocol::eReplyComplete)
-        return LampCounterAnswer::Unanswered;
-    const char* code = MeasureCellProtocol::commandCode(id);
-    const bool taken =
-        std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
-    return taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
+    if (pause(200) && receiveReply(buffer) == MeasureCellProtocol::eReplyComplete) {
+        const char* code = MeasureCellProtocol::commandCode(id);
+        const bool taken =
+            std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
+        outcome.answer = taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
+        return outcome;
+    }
+    // No answer: the cell may or may not have taken it (the command lost on
+    // the line, or only its answer). Its counter tells, read on the same
+    // line right after it: what a command left on the line reaches the cell
+    // before the read does.
+    outcome.read = getLampStatus(lamp, outcome.status);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s unanswered; the counter %s",
+             MeasureCellProtocol::commandCode(id), outcome.read ? "read after it" : "not read either");
+    return outcome;
 }
 
 bool MeasureCellVDDAdapter::sendSSIM(const uint8_t& value)
@@ -989,7 +999,7 @@ bool MeasureCellVDDAdapter::sendRWLS()
 
 bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 {
-    return writeLampCounter(lamp, -1) == LampCounterAnswer::Done;
+    return writeLampCounter(lamp, -1).taken(-1);
 }
 
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
