@@ -88,13 +88,15 @@ void JobService::systemShutdownInProgressImpl(bool& ok)
             entry->stateWaiters().clear();
         }
     }
+    // The terminate first, then its line: a step the job begins after the
+    // line is one whose look for a terminate came before it.
     for (const auto& queue : m_queues) {
         const TJobList::EntryList entries = queue->entries();
         for (const auto& entry : entries) {
+            processJobSignal(entry, job::eJobSignalTerminate);
             CORE_LOG(APP, core::log::kLevelLifecycle,
                      "JobService::systemShutdownInProgressImpl(): %s: found running => TERMINATING.",
                      entry->getJob()->getName().c_str());
-            processJobSignal(entry, job::eJobSignalTerminate);
         }
     }
     m_shutdownDeadline =
