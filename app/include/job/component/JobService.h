@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
 
     explicit JobService(JobServiceProxyProvider* provider);
     ~JobService() override;
+
+    // Called on the service's thread right after the end's line of a running
+    // job it terminates, with that job and its state; an empty hook ends that.
+    using TerminatingHook = std::function<void(const job::AbstractJob&, job::EJobState)>;
+    static void setTerminatingHookForTesting(TerminatingHook hook);
 
     void systemStartInProgressImpl(bool& ok) override;
     void systemStartedImpl(bool& ok) override;

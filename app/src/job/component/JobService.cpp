@@ -12,6 +12,7 @@
 #include "job/component/TJobList.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace job::component {
 
@@ -30,9 +31,27 @@ bool isListed(const std::vector<job::IJobStateObserver*>& list, job::IJobStateOb
     return std::find(list.begin(), list.end(), observer) != list.end();
 }
 
+std::mutex& terminatingHookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+JobService::TerminatingHook& terminatingHook() // under terminatingHookMutex()
+{
+    static JobService::TerminatingHook hook;
+    return hook;
+}
+
 } // namespace jobservice_detail
 
 using jobservice_detail::idText;
+
+void JobService::setTerminatingHookForTesting(TerminatingHook hook)
+{
+    std::lock_guard<std::mutex> lock(jobservice_detail::terminatingHookMutex());
+    jobservice_detail::terminatingHook() = std::move(hook);
+}
 
 JobService::JobService(JobServiceProxyProvider* provider)
     : coreex::CActiveComponent(provider), m_provider(provider), m_factory(std::make_shared<job::JobFactory>())
@@ -97,6 +116,13 @@ void JobService::systemShutdownInProgressImpl(bool& ok)
             CORE_LOG(APP, core::log::kLevelLifecycle,
                      "JobService::systemShutdownInProgressImpl(): %s: found running => TERMINATING.",
                      entry->getJob()->getName().c_str());
+            TerminatingHook hook;
+            {
+                std::lock_guard<std::mutex> lock(jobservice_detail::terminatingHookMutex());
+                hook = jobservice_detail::terminatingHook();
+            }
+            if (hook)
+                hook(*entry->getJob(), entry->getState());
         }
     }
     m_shutdownDeadline =
