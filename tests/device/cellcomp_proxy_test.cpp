@@ -291,7 +291,7 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
 
     errorhandling::ErrInfo stopped;
     sys.proxy->stop(stopped);
-    EXPECT_EQ(sys.codes().back(), "STPM");
+    EXPECT_TRUE(sys.receivesLast("STPM"));
     EXPECT_TRUE(stopped.isOK());
     errorhandling::ErrInfo outcome;
     ASSERT_TRUE(done.get(outcome, kWaitMs));
@@ -414,7 +414,7 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
     EXPECT_FALSE(watchdog.get(fired, 0)) << "the stop got in only after the watchdog ("
                                          << fired.getGroup() << "/" << fired.getSub() << ")";
     EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
-    EXPECT_EQ(sys.codes().back(), "STPM");
+    EXPECT_TRUE(sys.receivesLast("STPM"));
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
     bool accepted = true;
     ASSERT_TRUE(prepared.get(accepted, kWaitMs));
@@ -634,7 +634,7 @@ TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
     sys.proxy->stop(stopped); // returns once both parties have reported
     EXPECT_EQ(arbitration.state(), 4);
     EXPECT_EQ(arbitration.waitingMask(), 0u);
-    EXPECT_TRUE(sys.received("STPM"));
+    EXPECT_TRUE(sys.receives("STPM"));
     errorhandling::ErrInfo outcome;
     ASSERT_TRUE(done.get(outcome, kWaitMs));
     EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
@@ -959,7 +959,7 @@ TEST(CellComponent, AStopEndsACalibrationWaitingForTheRestOfItsAnswer)
     EXPECT_FALSE(baseline._ok);
     errorhandling::ErrInfo fired;
     EXPECT_FALSE(watchdog.get(fired, 0));
-    EXPECT_EQ(sys.codes().back(), "CLOP");
+    EXPECT_TRUE(sys.receivesLast("CLOP"));
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
 }
 

@@ -88,6 +88,22 @@ public:
         const auto all = codes();
         return std::find(all.begin(), all.end(), code) != all.end();
     }
+    // The simulated cell is a process of its own, which records a command
+    // once it has read it from the line: a command the program sent without
+    // waiting for its answer (a stop whose answer came late) is there once
+    // the cell has read it. True once the last command it received is the
+    // code.
+    bool receivesLast(const std::string& code) const
+    {
+        return celltest::pollUntil([&] {
+            const auto all = codes();
+            return !all.empty() && all.back() == code;
+        });
+    }
+    bool receives(const std::string& code) const
+    {
+        return celltest::pollUntil([&] { return received(code); });
+    }
 
     // Collects measured values until the operation's future is set; the
     // collecting future is re-armed after each answer, as clients do.

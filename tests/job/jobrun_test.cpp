@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using namespace jobtest;
@@ -171,16 +172,34 @@ TEST(JobRun, ATerminatedJobBeginsNoFurtherStepButTheMeasuredSamplesFinish)
         EXPECT_EQ(valueOf(rack, "job.status"), "2");
 }
 
+// The service's line of a job it terminates comes once the terminate is
+// set: a step the job begins after that line looked for it before.
 TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
 {
     AppLog log;
     std::uint64_t id = 0;
+    std::vector<EJobState> atItsLine; // on the service's thread, read once it is back
+    std::mutex atItsLineMutex;
+    JobService::setTerminatingHookForTesting([&](const AbstractJob&, EJobState state) {
+        std::lock_guard<std::mutex> lock(atItsLineMutex);
+        atItsLine.push_back(state);
+    });
+    const struct HookEnd
+    {
+        ~HookEnd() { JobService::setTerminatingHookForTesting({}); }
+    } hookEnd;
     {
         JobRunRig rig;
         HookLog::instance().take();
         id = rig.start(methodOf({ProbeStep::waitForMessage}), JobUserContext::kRackModeSaved);
         ASSERT_TRUE(eventually([] { return HookLog::instance().holds("waiting"); }, 60000));
         EXPECT_TRUE(await(rig.jobs.proxy->systemShutdownInProgress()));
+        JobService::setTerminatingHookForTesting({});
+        {
+            std::lock_guard<std::mutex> lock(atItsLineMutex);
+            EXPECT_EQ(atItsLine, std::vector<EJobState>{eJobStateTerminatePending})
+                << "the job's line came before its terminate";
+        }
         EXPECT_TRUE(rig.jobs.plugin.reached(id, eJobStateRemoved)); // before the step returned
         EXPECT_TRUE(await(rig.jobs.proxy->systemShutdown()));
         EXPECT_TRUE(await(rig.jobs.proxy->systemStartInProgress())); // for the rig's own shutdown

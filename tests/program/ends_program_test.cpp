@@ -31,9 +31,12 @@
 // except that a measured sample's result is finished: after the next start it
 // is stored whole, and what the paper and the screen showed of it is what is
 // stored. The time from the signal to the exit is printed; the verdict rests
-// on the end's lines, not on the time. A run whose signal came after the
-// row's wait was over is run again; a wait that ran its length or to its
-// bound after the end began fails the row as such.
+// on the end's lines, in the order the program guarantees them (kLatchRaised),
+// not on the time. A run whose signal came after the row's wait was over, or
+// whose lines cannot tell, is run again; a wait of the end that ran to its
+// bound fails the row as such, and so does a row whose wait was never met.
+// The rows with a cut run once more with the latch's raise held between its
+// line and the latch seen raised (EndsHeld): the verdict is the same.
 #include "remote_service_run.h"
 #include "stored_records.h"
 
@@ -208,6 +211,10 @@ struct EndRow
     // How long after the start of its method was answered the PC closes its
     // session (the signal follows once the instrument took the close).
     int sessionClosedAfterMs = 0;
+    // The raise of the shutdown latch held that long between its line and
+    // the latch seen raised, as a stalled raising thread holds it (the held
+    // runs of the rows, kHeldLatchMs).
+    int latchPauseMs = 0;
 };
 
 // The line of a cell exchange the shutdown cut short.
@@ -339,7 +346,27 @@ constexpr const char* kBounds[] = {
     "MeasureCellVDD::bootloaderack waits ",
 };
 
+// Of those, the lines of the end's own waits (its walk, its wait for the
+// jobs and for the holds), written once every thread can see the end, and
+// the lines of a wait's beginning, whose wait ends with the latch: one that
+// a thread began once it had seen the end is what they catch.
+constexpr const char* kEndsOwnBounds[] = {"timeout in systemShutdown", "not terminated!",
+                                          "the wait for the jobs ran out", "hold(s) still held after"};
+constexpr const char* kBegunBounds[] = {"MeasureCellVDD::bootloaderack waits "};
+
+// The order the program's lines are judged by. The latch's line is written
+// before any thread can see the end: a line a thread writes because it saw
+// the end (a row's cut, the end's own steps and bounds) comes after it, and
+// such a line before it is a thread that saw the end before it was told. A
+// line written without a word of the end (a pause over, a wait run to its
+// bound, a command sent) may come after the latch's line from a thread that
+// had not seen the end yet: only before the latch's line does its place
+// tell (it came before the end). A run where such a line after the latch's
+// line is all that tells the moment proves nothing and is run again; what a
+// thread did once it saw the end is judged from that thread's own line of it.
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
+// What a thread writes when the end cut its wait short.
+constexpr char kCutShort[] = "cut short by the shutdown";
 constexpr char kEndWaitsForHold[] = "shutdown_latch: the end waits for ";
 constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
 constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
@@ -540,11 +567,12 @@ bool updateUnderWay(RemoteServiceRun& run, const UpdateRig& rig, const EndRow& r
     return run.gui().waitForOutput(kBundleChecked);
 }
 
-// SIGTERM with the update's answer held; the answer comes once the end has
-// begun (the bundle check's) or once the end waits for the arming (the
-// rescue slot's), and not before the row's time after the signal. A killed
-// row's SIGKILL leaves the service to answer the next start's mark at once.
-// The exit code, -1 when the program did not end or was killed.
+// SIGTERM with the update's answer held; the answer comes once the bundle
+// check saw the end (its line of the cut, from the latch's line on) or once
+// the end waits for the arming (the rescue slot's), and not before the row's
+// time after the signal. A killed row's SIGKILL leaves the service to answer
+// the next start's mark at once. The exit code, -1 when the program did not
+// end or was killed.
 int endTheUpdate(GuiRun& gui, const UpdateRig& rig, const EndRow& row)
 {
     if (row.killed) {
@@ -555,13 +583,20 @@ int endTheUpdate(GuiRun& gui, const UpdateRig& rig, const EndRow& row)
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     ::kill(static_cast<pid_t>(gui.pid()), SIGTERM);
-    const char* answerAt = updateArming(row.moment) ? kEndWaitsForHold : kLatchRaised;
     if (row.arming.markAfterMs < 0) {
         const int code = gui.waitForEnd(60000);
         rig.release();
         return code;
     }
-    if (gui.readUntil([&] { return gui.output().find(answerAt) != npos; })) {
+    const char* answerAt = updateArming(row.moment) ? kEndWaitsForHold
+                           : row.cut != nullptr     ? row.cut
+                                                    : kCutShort;
+    const auto answerDue = [&] {
+        const std::string& out = gui.output();
+        const auto raised = out.find(kLatchRaised);
+        return raised != npos && out.find(answerAt, raised) != npos;
+    };
+    if (gui.readUntil(answerDue)) {
         gui.readFor(static_cast<int>(std::max<qint64>(0, row.arming.markAfterMs - sinceSignal.elapsed())));
         rig.release();
     }
@@ -776,16 +811,65 @@ std::size_t updateItemsTaken(const testsupport::HostRoots& roots)
     return n;
 }
 
-// What an update row leaves: the cell took no step the program sent after
-// the end began, and the next start, the cell still in its boot loader with
-// what it took of the image, offers the update again.
+// The thread name a line begins with ("[Scheduler ]"), empty when none.
+std::string threadOf(const std::string& out, std::size_t at)
+{
+    const auto begin = out.rfind('\n', at);
+    const std::size_t from = begin == npos ? 0 : begin + 1;
+    const auto end = out.find(']', from);
+    return out.compare(from, 1, "[") == 0 && end != npos && end < at ? out.substr(from, end + 1 - from)
+                                                                     : std::string();
+}
+
+// Where the thread first wrote, from `from` on, that it saw the end: a wait
+// of it cut short, something it did not do as the shutdown had begun; npos
+// when it never did.
+std::size_t sawTheEnd(const std::string& out, const std::string& thread, std::size_t from)
+{
+    std::size_t seen = npos;
+    for (const char* line : {"cut short by the shutdown", "the shutdown has begun"})
+        for (auto at = out.find(line, from); at != npos && at < seen; at = out.find(line, at + 1))
+            if (threadOf(out, at) == thread) {
+                seen = at;
+                break;
+            }
+    return seen;
+}
+
+// Where the thread that sends the update's steps to the board first wrote
+// that it saw the end: a pause or read of its step cut short, a step not
+// begun; npos when it never did. A command it sent before that went out
+// before it could see the end, also when its line comes after the latch's.
+std::size_t updateSawTheEnd(const std::string& out, std::size_t endAt)
+{
+    const auto first = out.find(kUpdateWrites[0]);
+    if (first == npos)
+        return npos;
+    const std::string thread = threadOf(out, first);
+    std::size_t seen = npos;
+    for (const char* line :
+         {CELL_CUT("SRST"), CELL_CUT("UDFM"), CELL_CUT("the firmware header"), CELL_CUT("a firmware package"),
+          CELL_CUT("GTMA"), CELL_CUT("CONN"), "MeasureCellVDDAdapter: the sub-board update's step "})
+        for (auto at = out.find(line, endAt); at != npos && at < seen; at = out.find(line, at + 1))
+            if (threadOf(out, at) == thread) {
+                seen = at;
+                break;
+            }
+    return seen;
+}
+
+// What an update row leaves: the cell took every step the program sent, and
+// none it sent once it saw the end, and the next start, the cell still in its
+// boot loader with what it took of the image, offers the update again.
 void expectTheUpdateOfferedAgain(RemoteServiceRun& run, std::size_t endAt)
 {
     const std::string& out = run.gui().output();
     const std::vector<std::string> writes(std::begin(kUpdateWrites), std::end(kUpdateWrites));
-    EXPECT_EQ(countAny(out, writes, endAt), 0u) << "a step sent after the end began\n" << out;
+    EXPECT_EQ(countAny(out, writes, updateSawTheEnd(out, endAt)), 0u)
+        << "a step sent once the updating thread saw the end\n"
+        << out;
     stopTheDevices(run);
-    EXPECT_EQ(updateItemsTaken(run.roots()), countAny(out, writes, 0, endAt))
+    EXPECT_EQ(updateItemsTaken(run.roots()), countAny(out, writes, 0))
         << testsupport::readFile(run.roots().devRoot() + "ttyCell.log");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(run.roots().devRoot() + "ttyCell.firmware")));
     GuiRun next(run.roots(), {}, {{"measurecell-sim", {"--boot-loader"}}});
@@ -1176,54 +1260,126 @@ std::size_t endBegan(const std::string& out, std::size_t atSignal)
     return raised != npos ? raised : atSignal;
 }
 
-// The steps that began after `from`, by class.
+// The steps that began after `from`, by class (a step's line of its
+// beginning, not its further lines of it).
 std::vector<std::string> beganAfter(const std::string& out, std::size_t from)
 {
     const std::string hook = "::beforeMethodFunctionExecuteImpl";
     std::vector<std::string> steps;
     for (auto at = out.find(hook, from); at != npos; at = out.find(hook, at + 1)) {
+        const std::size_t after = at + hook.size();
+        if (after < out.size() && out[after] != '\n' && out[after] != '\r')
+            continue;
         const auto name = out.find_last_of("| ", at);
         steps.push_back(out.substr(name == npos ? 0 : name + 1, at - (name == npos ? 0 : name + 1)));
     }
     return steps;
 }
 
+// The job service's line of a running job it terminated at the end.
+constexpr char kTerminating[] = "found running => TERMINATING";
+
+// The line that tells the row's moment over, however it ended: the start's
+// end, the reset's, the kit's step that follows, the pause's (pauseOver()).
+const char* momentOver(Moment moment)
+{
+    switch (moment) {
+    case Moment::StartUnderWay:
+    case Moment::StartSlowWarmUp:
+        return kReady;
+    case Moment::FactoryReset:
+        return kResetDone;
+    case Moment::KitCalculation:
+        return kCalculationEnds;
+    case Moment::KitReport:
+        return kReportBegins;
+    case Moment::KitPrintout:
+        return kReportEnds;
+    default:
+        return pauseOver(moment);
+    }
+}
+
+template <std::size_t N> bool among(const char* const (&lines)[N], const char* line)
+{
+    return std::find(std::begin(lines), std::end(lines), std::string(line)) != std::end(lines);
+}
+
+// A line of a wait of the run that ran to its bound (neither the end's own
+// nor a wait's beginning) from `endAt` on; null when none came.
+const char* runBoundAfter(const std::string& out, std::size_t endAt)
+{
+    for (const char* bound : kBounds)
+        if (!among(kEndsOwnBounds, bound) && !among(kBegunBounds, bound) && out.find(bound, endAt) != npos)
+            return bound;
+    return nullptr;
+}
+
+// Where a bound's line stands once the end had begun for its wait, npos when
+// nowhere: a wait's beginning once its thread had seen the end, any other
+// from the latch's line on.
+std::size_t boundAfterTheEnd(const std::string& out, const char* bound, std::size_t endAt)
+{
+    if (!among(kBegunBounds, bound))
+        return out.find(bound, endAt);
+    for (auto at = out.find(bound, endAt); at != npos; at = out.find(bound, at + 1))
+        if (sawTheEnd(out, threadOf(out, at), endAt) < at)
+            return at;
+    return npos;
+}
+
 // Why the signal missed what the row is about, empty when it met it; a
 // moment missed on a slow machine proves nothing. The output stood at
 // `brought` when the run was at the moment, and the end began at `endAt`.
+// The moment is met where the program's lines say so in the order they
+// guarantee (kLatchRaised): its end's line before the latch's line says it
+// was over first; a row's cut from the latch's line on says the end met
+// it; a line of its end by itself, or of a wait run to its bound, after the
+// latch's line does not tell whether the end came first.
 std::string missed(const EndRow& row, const std::string& out, std::size_t brought, std::size_t endAt)
 {
     const auto cameFirst = [&](const char* line) { return out.find(line, brought) < endAt; };
-    if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
-        return cameFirst(kReady) ? "the start was over" : "";
+    // A wait of the end that ran to its bound: the verdict tells it.
+    for (const char* own : kEndsOwnBounds)
+        if (out.find(own, endAt) != npos)
+            return "";
+    const char* over = momentOver(row.moment);
+    if (over != nullptr && cameFirst(over))
+        return std::string("the moment was over: '") + over + "' came first";
+    if (const char* bound = runBoundAfter(out, endAt))
+        return std::string("a wait ran to its bound as the end began: '") + bound +
+               "' (its time may have been up before the end could be seen)";
     // The update's answer is held until the end has begun.
     if (isUpdateMoment(row.moment))
         return "";
-    // The signal before the reset's end, or before it began.
-    if (row.moment == Moment::FactoryReset)
-        return cameFirst(kResetDone) ? "the reset was done" : "";
-    // A kit's step under way: the step that follows had not begun.
-    if (row.moment == Moment::KitCalculation)
-        return cameFirst(kCalculationEnds) ? "the calculation was over" : "";
-    if (row.moment == Moment::KitReport)
-        return cameFirst(kReportBegins) ? "the report's pause was over" : "";
-    if (row.moment == Moment::KitPrintout)
-        return cameFirst(kReportEnds) ? "the printout was over" : "";
     // The close the line took is served, unless the end cut the read of it short.
     if (row.moment == Moment::SessionClosed)
         return out.find("HeskServicePlugin::onLeaveService(") == npos ? "the close was not served" : "";
-    if (const char* over = pauseOver(row.moment))
-        return cameFirst(over) ? std::string("the pause was over: '") + over + "' came first" : "";
+    // Nothing the end cuts to look for: the start goes on to its end, a
+    // reset is done whole or not at all, a job is ended, whichever the end
+    // met, and the verdict looks at that.
     if (row.cut == nullptr)
         return "";
-    // A wait for something: cut short, or run to its bound (which the
-    // verdict reports); else it had what it waited for.
+    // A wait for something: cut short; else it had what it waited for, or
+    // its pause ended by itself as the end began.
     if (out.find(row.cut, endAt) != npos)
         return "";
-    for (const char* bound : kBounds)
-        if (out.find(bound, endAt) != npos)
-            return "";
-    return std::string("neither '") + row.cut + "' nor a bound came after the end began";
+    if (over != nullptr && out.find(over, brought) != npos)
+        return std::string("the moment ended by itself as the end began: '") + over + "' came, no '" +
+               row.cut + "'";
+    return std::string("no '") + row.cut + "' came after the end began";
+}
+
+// A line of the end that came after the signal and before the latch's
+// line: a thread saw the end before the latch told it (empty when none).
+std::string toldBeforeTheLatch(const EndRow& row, const std::string& out, std::size_t atSignal,
+                               std::size_t endAt)
+{
+    for (const char* line : {row.cut, static_cast<const char*>(kCutShort)})
+        if (line != nullptr && out.find(line, atSignal) < endAt)
+            return std::string("'") + line +
+                   "' came before the latch's line: a thread saw the end before it was told";
+    return "";
 }
 
 // The result racks in the main store, read as the program reads them.
@@ -1350,7 +1506,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
 {
     const EndRow& row = GetParam();
     bool judged = false;
-    std::string miss;
+    std::string miss, missedOut;
     for (int attempt = 1; attempt <= 3 && !judged; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         const testsupport::TempDir folder;
@@ -1361,6 +1517,8 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             update.emplace(folder, QStringList{updateArming(row.moment) ? "--hold-mark" : "--hold-info"});
             environment = update->environment();
         }
+        if (row.latchPauseMs > 0)
+            environment.emplace_back("BRELANTIS_LATCH_RAISE_PAUSE_MS", QString::number(row.latchPauseMs));
         RemoteServiceRun run(simulatorsFor(row.moment, paper), environment);
         ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
         GuiRun& gui = run.gui();
@@ -1400,9 +1558,16 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         }
         const std::string& out = gui.output();
         const std::size_t endAt = endBegan(out, atSignal);
+        if (const std::string early = toldBeforeTheLatch(row, out, atSignal, endAt); !early.empty()) {
+            judged = true;
+            ADD_FAILURE() << early << "\n" << out;
+            continue;
+        }
         miss = missed(row, out, brought, endAt);
-        if (!miss.empty())
+        if (!miss.empty()) {
+            missedOut = out;
             continue; // the moment had passed when the signal came
+        }
         judged = true;
         std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the signal to the exit"
                   << std::endl;
@@ -1415,17 +1580,30 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         for (const char* report : {"Sanitizer", "runtime error:"})
             EXPECT_EQ(out.find(report), npos) << report << "\n" << out;
         EXPECT_NE(out.find(kLatchRaised), npos) << "the signal raised no shutdown latch\n" << out;
+        if (row.latchPauseMs > 0) {
+            EXPECT_NE(out.find("TerminationSignals: the latch's raise held ", atSignal), npos) << out;
+        }
         for (const char* bound : kBounds)
-            EXPECT_EQ(out.find(bound, endAt), npos) << "a wait ran to its bound: " << bound << "\n" << out;
+            EXPECT_EQ(boundAfterTheEnd(out, bound, endAt), npos)
+                << "a wait ran to its bound: " << bound << "\n"
+                << out;
         // A job the shutdown terminated begins no further step but the
-        // calculation and report of a measured sample; nothing is measured
-        // any more.
-        if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
-            EXPECT_EQ(out.find("MeasureCellVDD::photometric photo", terminating), npos) << out;
-            for (const std::string& step : beganAfter(out, terminating))
-                EXPECT_TRUE(isKitMoment(row.moment) && (step == "MF_Calculation" || step == "MF_Report"))
-                    << step << " began after the terminate\n"
-                    << out;
+        // calculation and report of a measured sample, and measures nothing
+        // any more. The job service writes its line once it has set the
+        // terminate: what a job began after the last such line is at most
+        // the one step and measurement it had looked for a terminate before.
+        if (const auto terminating = out.rfind(kTerminating); terminating != npos) {
+            const std::size_t jobs = countAny(out, {kTerminating}, 0);
+            EXPECT_LE(countAny(out, {"MeasureCellVDD::photometric photo"}, terminating), jobs)
+                << "measured after the terminate\n"
+                << out;
+            std::size_t inFlight = jobs;
+            for (const std::string& step : beganAfter(out, terminating)) {
+                if (isKitMoment(row.moment) && (step == "MF_Calculation" || step == "MF_Report"))
+                    continue;
+                EXPECT_TRUE(inFlight > 0) << step << " began after the terminate\n" << out;
+                inFlight -= inFlight > 0 ? 1 : 0;
+            }
         }
 
         if (row.cut != nullptr && out.find(row.cut, endAt) == npos) {
@@ -1488,7 +1666,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         // The last step's image is whole on the board: nothing more goes to
         // the board, and the next start completes the update.
         if (row.moment == Moment::OpticalUnitLastStep) {
-            EXPECT_EQ(out.find("gtma_writedBytes", endAt), npos) << out;
+            EXPECT_EQ(countAny(out, {"gtma_writedBytes"}, updateSawTheEnd(out, endAt)), 0u) << out;
             expectTheUpdateCompletedAtTheNextStart(run);
         } else if (isFailedBootMoment(row.moment))
             expectTheFailedUpdateOfferedAgain(run);
@@ -1499,16 +1677,38 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         if (row.moment == Moment::LampWriteNotTaken)
             expectTheLampChangeNotMade(run);
     }
-    EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
+    EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss << "\n" << missedOut;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, EndsProgram, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<EndRow>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+std::string rowName(const ::testing::TestParamInfo<EndRow>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndsProgram, ::testing::ValuesIn(kRows), rowName);
+
+// The rows whose verdict rests on the latch's line (a cut from it on) once
+// more, the raise held between its line and the latch seen raised: their
+// verdict is the same. The hold is shorter than their moments, so that the
+// end can still meet each; a method's start waits for the GUI thread only
+// until it takes the call, which it does while the raise is held.
+constexpr int kHeldLatchMs = 300;
+
+std::vector<EndRow> heldRows()
+{
+    std::vector<EndRow> rows;
+    for (const EndRow& row : kRows)
+        if (row.cut != nullptr && !row.killed && row.moment != Moment::ExecuteInFlight) {
+            rows.push_back(row);
+            rows.back().latchPauseMs = kHeldLatchMs;
+        }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsHeld, EndsProgram, ::testing::ValuesIn(heldRows()), rowName);
 
 } // namespace

@@ -40,6 +40,11 @@ bool mustWithhold(const std::string& commandLine);
 // The same for a program with an argument vector (argv[0] is the program).
 bool mustWithhold(const std::vector<std::string>& argv);
 
+// A pause that a run outside the instrument asks for by the environment
+// variable (milliseconds, digits only), at most maxMs; 0 in the target build
+// and when the variable is unset or no such number.
+long hostPauseMs(const char* variable, long maxMs);
+
 // Sets the system clock, or withholds it outside the target build.
 // Returns true on success (a withheld call counts as success); the caller logs.
 bool setSystemClock(const timespec& ts, bool* withheld = nullptr);

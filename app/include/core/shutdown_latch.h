@@ -16,9 +16,12 @@
 //
 // Contract:
 // - raise() may be called from any thread (not from a signal handler) and
-//   more than once; the first call logs why. Every wait in progress and every
-//   later one ends at once. The latch stays raised for the rest of the
-//   process (lowerForTesting() lowers it for the next case of a test).
+//   more than once; the first call logs why, and that line is written before
+//   any thread can see the latch raised: a line a thread writes because it
+//   saw the latch raised comes after it. Every call returns once the latch
+//   is raised. Every wait in progress and every later one ends at once. The
+//   latch stays raised for the rest of the process (lowerForTesting()
+//   lowers it for the next case of a test).
 // - raised() is a lock-free read.
 // - A watch runs its wake once when the latch is raised while the watch
 //   lives: on the raising thread, inside raise(), or in the watch's
@@ -60,6 +63,10 @@ public:
     // (wait_for(), sleep(), wait_for_holds()), with the wait's name; an empty
     // hook ends that.
     static void setWaitHookForTesting(std::function<void(const char* name)> hook);
+    // Calls the hook on the raising thread once the raise's line is written
+    // and before any thread can see the latch raised (a pause there is a
+    // raising thread stalled between the two); an empty hook ends that.
+    static void setRaiseHookForTesting(std::function<void()> hook);
 
     // Sleeps that long; false when the latch was raised before or meanwhile.
     static bool sleep(std::uint32_t ms, const char* name);

@@ -22,7 +22,10 @@ class TerminationSignals : public QObject, private core::runnable
     Q_OBJECT
 public:
     // Creates the pipe and installs the handler for SIGTERM and SIGINT; false
-    // when either failed. Call once, as early as possible.
+    // when either failed. Call once, as early as possible. Outside the
+    // instrument, BRELANTIS_LATCH_RAISE_PAUSE_MS (at most 10000) pauses every
+    // raise of the shutdown latch that long between its line and the latch
+    // seen raised.
     static bool install();
     // The signal that asked the program to end, or 0 when none did.
     static int received();

@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -131,6 +132,17 @@ std::vector<std::vector<std::string>> splitCommands(const std::string& line)
 }
 
 } // namespace
+
+long hostPauseMs(const char* variable, long maxMs)
+{
+    if (kTargetBuild)
+        return 0;
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0' || std::strlen(value) > 5 ||
+        std::strspn(value, "0123456789") != std::strlen(value))
+        return 0;
+    return std::min(std::atol(value), maxMs);
+}
 
 bool mustWithhold(const std::string& commandLine)
 {

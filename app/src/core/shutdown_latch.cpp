@@ -14,6 +14,8 @@ namespace core {
 namespace {
 
 std::atomic<bool> g_raised{false};
+bool g_raising = false; // under watchMutex(): a raise has begun
+std::condition_variable g_raisedChanged;
 
 // The watches alive, and the raise that runs their wakes.
 std::mutex& watchMutex()
@@ -24,6 +26,13 @@ std::mutex& watchMutex()
 shutdown_latch::watch* g_firstWatch = nullptr; // under watchMutex()
 std::size_t g_holds = 0;                       // under watchMutex()
 std::condition_variable g_holdsChanged;
+
+// Called by the raise between its line and the latch seen raised.
+std::function<void()>& raiseHook() // under watchMutex()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 std::atomic<bool> g_waitHookSet{false};
 std::mutex& waitHookMutex()
@@ -41,13 +50,27 @@ std::function<void(const char*)>& waitHook() // under waitHookMutex()
 
 void shutdown_latch::raise(const char* why)
 {
-    std::lock_guard<std::mutex> lock(watchMutex());
-    if (g_raised.exchange(true))
+    std::unique_lock<std::mutex> lock(watchMutex());
+    if (g_raising) {
+        // Another thread raises it: back once every thread can see it raised.
+        g_raisedChanged.wait(lock, [] { return g_raised.load(); });
         return;
+    }
+    g_raising = true;
+    // The line first: whatever a thread writes once it sees the latch raised
+    // comes after it.
     CORE_LOG(ALWAYS, core::log::kLevelAny, "shutdown_latch: raised (%s): waits on the end are cut short",
              why != nullptr ? why : "");
+    if (const std::function<void()> hook = raiseHook()) {
+        lock.unlock();
+        hook();
+        lock.lock();
+    }
+    g_raised = true;
     for (watch* w = g_firstWatch; w != nullptr; w = w->m_next)
         w->m_wake();
+    lock.unlock();
+    g_raisedChanged.notify_all();
 }
 
 bool shutdown_latch::raised()
@@ -59,6 +82,13 @@ void shutdown_latch::lowerForTesting()
 {
     std::lock_guard<std::mutex> lock(watchMutex());
     g_raised = false;
+    g_raising = false;
+}
+
+void shutdown_latch::setRaiseHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    raiseHook() = std::move(hook);
 }
 
 std::size_t shutdown_latch::watchCountForTesting()

@@ -12,10 +12,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 
 namespace setup {
 
@@ -27,14 +24,7 @@ namespace {
 // outside the instrument asks for a slow warm-up.
 std::chrono::milliseconds engineHold()
 {
-    constexpr long kMaxHoldMs = 10000;
-    if constexpr (core::platform::kTargetBuild)
-        return std::chrono::milliseconds(0);
-    const char* value = std::getenv("BRELANTIS_WARMUP_HOLD_MS");
-    if (value == nullptr || *value == '\0' || std::strlen(value) > 5 ||
-        std::strspn(value, "0123456789") != std::strlen(value))
-        return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds(std::min(std::atol(value), kMaxHoldMs));
+    return std::chrono::milliseconds(core::platform::hostPauseMs("BRELANTIS_WARMUP_HOLD_MS", 10000));
 }
 
 void warmUp()

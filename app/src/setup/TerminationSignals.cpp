@@ -1,5 +1,7 @@
 #include "setup/TerminationSignals.h"
 
+#include "core/log.h"
+#include "core/platform.h"
 #include "core/shutdown_latch.h"
 
 #include <QCoreApplication>
@@ -7,9 +9,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 
 namespace termination_detail {
@@ -59,6 +63,15 @@ namespace setup {
 bool TerminationSignals::install()
 {
     using namespace termination_detail;
+    // A run outside the instrument may hold the raising thread between the
+    // latch's line and the latch seen raised, as a stalled thread would.
+    if (const long pauseMs = core::platform::hostPauseMs("BRELANTIS_LATCH_RAISE_PAUSE_MS", 10000);
+        pauseMs > 0)
+        core::shutdown_latch::setRaiseHookForTesting([pauseMs] {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "TerminationSignals: the latch's raise held %ld ms",
+                     pauseMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        });
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
     struct sigaction action = {};

@@ -60,6 +60,11 @@ public:
     explicit JobService(JobServiceProxyProvider* provider);
     ~JobService() override;
 
+    // Called on the service's thread right after the end's line of a running
+    // job it terminates, with that job and its state; an empty hook ends that.
+    using TerminatingHook = std::function<void(const job::AbstractJob&, job::EJobState)>;
+    static void setTerminatingHookForTesting(TerminatingHook hook);
+
     void systemStartInProgressImpl(bool& ok) override;
     void systemStartedImpl(bool& ok) override;
     // Drops the queued jobs and sends Terminate to the others; the proxy's

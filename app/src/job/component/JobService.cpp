@@ -12,6 +12,7 @@
 #include "job/component/TJobList.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace job::component {
 
@@ -32,9 +33,27 @@ bool isListed(const std::vector<job::JobStateObserverPtr>& list, const job::IJob
     });
 }
 
+std::mutex& terminatingHookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+JobService::TerminatingHook& terminatingHook() // under terminatingHookMutex()
+{
+    static JobService::TerminatingHook hook;
+    return hook;
+}
+
 } // namespace jobservice_detail
 
 using jobservice_detail::idText;
+
+void JobService::setTerminatingHookForTesting(TerminatingHook hook)
+{
+    std::lock_guard<std::mutex> lock(jobservice_detail::terminatingHookMutex());
+    jobservice_detail::terminatingHook() = std::move(hook);
+}
 
 JobService::JobService(JobServiceProxyProvider* provider)
     : coreex::CActiveComponent(provider), m_provider(provider), m_factory(std::make_shared<job::JobFactory>())
@@ -90,13 +109,22 @@ void JobService::systemShutdownInProgressImpl(bool& ok)
             entry->stateWaiters().clear();
         }
     }
+    // The terminate first, then its line: a step the job begins after the
+    // line is one whose look for a terminate came before it.
     for (const auto& queue : m_queues) {
         const TJobList::EntryList entries = queue->entries();
         for (const auto& entry : entries) {
+            processJobSignal(entry, job::eJobSignalTerminate);
             CORE_LOG(APP, core::log::kLevelLifecycle,
                      "JobService::systemShutdownInProgressImpl(): %s: found running => TERMINATING.",
                      entry->getJob()->getName().c_str());
-            processJobSignal(entry, job::eJobSignalTerminate);
+            TerminatingHook hook;
+            {
+                std::lock_guard<std::mutex> lock(jobservice_detail::terminatingHookMutex());
+                hook = jobservice_detail::terminatingHook();
+            }
+            if (hook)
+                hook(*entry->getJob(), entry->getState());
         }
     }
     m_shutdownDeadline =

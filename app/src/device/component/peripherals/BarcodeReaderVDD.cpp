@@ -65,7 +65,7 @@ HIDBCRVDDAdapter::~HIDBCRVDDAdapter()
 bool HIDBCRVDDAdapter::prepare(const std::string& node)
 {
     release();
-    m_fd = ::open(core::platform::devPath(node).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    m_fd = ::open(core::platform::devPath(node).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return false;
     m_node = node;

@@ -22,7 +22,7 @@ bool UsbgadgetHidDriverLinux::open()
     if (m_fd >= 0)
         return true;
     const std::string path = core::platform::devPath(getNodeName());
-    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "UsbgadgetHidDriverLinux::open() cannot open %s: %s",
                        path.c_str(), std::strerror(errno));
