@@ -103,6 +103,12 @@ struct UpdateRig
     cellcomp::CellSystem sys;
 };
 
+// Lowers the shutdown latch a case raised, as the case ends.
+struct LatchLoweredAtTheEnd
+{
+    ~LatchLoweredAtTheEnd() { core::shutdown_latch::lowerForTesting(); }
+};
+
 } // namespace
 
 TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
@@ -162,10 +168,7 @@ TEST(SubboardFwUpdate, EndsWithAFailureReportInsteadOfWaiting)
 // begun, and the cell does not begin it.
 TEST(SubboardFwUpdate, TheEndEndsItsWaitAndTheCellBeginsNoStepAfterIt)
 {
-    struct Lowered
-    {
-        ~Lowered() { core::shutdown_latch::lowerForTesting(); }
-    } lowered;
+    const LatchLoweredAtTheEnd lowered;
     UpdateRig rig;
     ASSERT_TRUE(rig.sys.connected());
     rig.image(3000);
@@ -198,10 +201,7 @@ TEST(SubboardFwUpdate, TheEndEndsItsWaitAndTheCellBeginsNoStepAfterIt)
 // step, and the screen hears of no step after it, nor is another asked for.
 TEST(SubboardFwUpdate, ItsOwnersEndEndsItAtOnceWithNoFurtherStepOrReport)
 {
-    struct Lowered
-    {
-        ~Lowered() { core::shutdown_latch::lowerForTesting(); }
-    } lowered;
+    const LatchLoweredAtTheEnd lowered;
     UpdateRig rig;
     ASSERT_TRUE(rig.sys.connected());
     rig.image(3000);

@@ -33,14 +33,7 @@ protected:
     // screen, or null.
     context::OnlineScreenPhotometricContext* runToOnlineScreen()
     {
-        method::Method m =
-            steptest::photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "400.0"});
-        steptest::add<method::MF_Sample>(m);
-        steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
-        steptest::add<method::MF_Calculation>(m);
-        steptest::add<method::MF_Report>(m);
-        steptest::add<method::MF_EndOfMethod>(m);
-        return runToSampleScreen("101", m);
+        return runToSampleScreen("101", photometric101());
     }
     context::PhotometricResultContext* waitForResult() const
     {

@@ -45,17 +45,6 @@ protected:
             errorhandling::setErrorReactions(&steps->reactions);
         OnlineRunRig::TearDown();
     }
-    static method::Method photometric()
-    {
-        method::Method m =
-            steptest::photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "400.0"});
-        steptest::add<method::MF_Sample>(m);
-        steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
-        steptest::add<method::MF_Calculation>(m);
-        steptest::add<method::MF_Report>(m);
-        steptest::add<method::MF_EndOfMethod>(m);
-        return m;
-    }
     // The popup on top tells a failed measurement to try again, and has its
     // button.
     bool failureTold()
@@ -104,7 +93,7 @@ protected:
 
 TEST_F(RefusedRun, ASampleWhoseAnswerIsRefusedIsToldAsFailedAndEndsOnItsResult)
 {
-    context::OnlineScreenBlankContext* blank = startRun("101", photometric());
+    context::OnlineScreenBlankContext* blank = startRun("101", photometric101());
     ASSERT_NE(blank, nullptr);
     ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(
         *blank, [&] { return stepLog && stepLog->text().find(kBlankStepWaits) != std::string::npos; },
@@ -124,7 +113,7 @@ TEST_F(RefusedRun, ASampleWhoseAnswerIsRefusedIsToldAsFailedAndEndsOnItsResult)
 
 TEST_F(RefusedRun, ABlankWhoseAnswerIsRefusedIsToldAsFailedNotAsAStop)
 {
-    context::OnlineScreenBlankContext* blank = startRun("101", photometric());
+    context::OnlineScreenBlankContext* blank = startRun("101", photometric101());
     ASSERT_NE(blank, nullptr);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {

@@ -12,6 +12,11 @@
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "methods/step_play.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_EndOfMethod.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
 #include "support/logcapture.h"
 #include "support/qtmessages.h"
 
@@ -75,6 +80,19 @@ protected:
         hmi.reset();
         steps.reset();
         testsupport::expectNoQmlWarnings(messages);
+    }
+    // Photometric method "101" at 546.0 and 400.0 nm (A and %T): blank,
+    // sample, measurement, calculation, report.
+    static method::Method photometric101()
+    {
+        method::Method m =
+            steptest::photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "400.0"});
+        steptest::add<method::MF_Sample>(m);
+        steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
+        steptest::add<method::MF_Calculation>(m);
+        steptest::add<method::MF_Report>(m);
+        steptest::add<method::MF_EndOfMethod>(m);
+        return m;
     }
     hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
     context::ContextBase* top() const
