@@ -207,8 +207,10 @@ public:
 struct DelegateRig
 {
     testsupport::TempDir dir;
-    core::mfcall_scheduler jobScheduler{"JobServiceScheduler"};
+    // The job service outlives its scheduler: a deregistration the delegate
+    // posts as it goes may still run while the scheduler stops.
     StandInJobService jobService;
+    core::mfcall_scheduler jobScheduler{"JobServiceScheduler"};
     std::shared_ptr<job::component::JobServiceProxy> jobProxy =
         std::make_shared<job::component::JobServiceProxy>(&jobScheduler, &jobService);
     instrument::component::InstrumentInfoService infoService;
@@ -235,7 +237,7 @@ struct DelegateRig
         }
     }
     // The delegate goes before the job scheduler (declared first), so that it
-    // can still deregister an observer.
+    // can still post the deregistration of an observer.
     ~DelegateRig()
     {
         delegate.closeImpl();
