@@ -94,8 +94,10 @@ private:
 
 struct SystemInfoRig : periphtest::PeriphRig
 {
-    core::mfcall_scheduler jobScheduler{"JobServiceScheduler"};
+    // The job service outlives its scheduler, whose last request may still
+    // call it while the scheduler stops.
     JobServiceWithJobs jobService{{7, 9}};
+    core::mfcall_scheduler jobScheduler{"JobServiceScheduler"};
     std::shared_ptr<job::component::JobServiceProxy> jobProxy =
         std::make_shared<job::component::JobServiceProxy>(&jobScheduler, &jobService);
     setup::component::SetupDelegatePluginProxyProvider setupProvider{&handler};
@@ -238,30 +240,37 @@ TEST_F(SystemInfoStartRig, ReadsTheSettingsAndRecordsAFirmwareUpdateOnce)
     EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
     EXPECT_EQ(history().size(), 1u);
 
-    struct Case
-    {
-        std::uint32_t marker;
-        const char* instrumentFw;
-        const char* opticalUnitFw;
-    };
-    const Case cases[] = {{ContextHelper::kUpgradeTypeInstrumentFw, "9.8.7", ""},
-                          {ContextHelper::kUpgradeTypeOpticalUnitFw, "", "4.5"}};
-    std::size_t entries = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.marker);
-        ASSERT_TRUE(ContextHelper::setUpgradeDateEepromData(serviceProxy, c.marker));
-        startAndStop();
-        const auto after = history();
-        ASSERT_EQ(after.size(), ++entries);
-        EXPECT_EQ(after.back().m_operation_type, eInstrumentHistoryOperationType_General);
-        EXPECT_EQ(after.back().m_instrument_FW, c.instrumentFw);
-        EXPECT_EQ(after.back().m_opticalUnit_FW, c.opticalUnitFw);
-        ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
-        EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
-        // Recorded once: the next start finds the marker cleared.
-        startAndStop();
-        EXPECT_EQ(history().size(), entries);
-    }
+    // The instrument's own update is entered by the start, once: the next
+    // start finds the marker cleared.
+    ASSERT_TRUE(ContextHelper::setUpgradeDateEepromData(serviceProxy, ContextHelper::kUpgradeTypeInstrumentFw));
+    startAndStop();
+    auto after = history();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after.back().m_operation_type, eInstrumentHistoryOperationType_General);
+    EXPECT_EQ(after.back().m_instrument_FW, "9.8.7");
+    EXPECT_EQ(after.back().m_opticalUnit_FW, "");
+    ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+    EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
+    startAndStop();
+    EXPECT_EQ(history().size(), 2u);
+
+    // The optical unit's waits for the version the board reports: the start
+    // alone enters nothing and keeps the marker; entered with that version,
+    // once.
+    ASSERT_TRUE(ContextHelper::setUpgradeDateEepromData(serviceProxy, ContextHelper::kUpgradeTypeOpticalUnitFw));
+    startAndStop();
+    EXPECT_EQ(history().size(), 2u);
+    ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+    EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);
+    for (int time = 0; time < 2; ++time)
+        setup::SystemInfo::recordFirmwareUpgrade(serviceProxy, setup::SystemInfo::eepromUpgradeMarker(serviceProxy),
+                                                 std::string("4.6"));
+    after = history();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after.back().m_instrument_FW, "");
+    EXPECT_EQ(after.back().m_opticalUnit_FW, "4.6");
+    ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+    EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
 }
 
 TEST_F(SystemInfoRig, WorkerHoldsTheDetectorUntilStopJoinsIt)
