@@ -80,13 +80,15 @@ struct Finished
     std::uint64_t id = 0;
 };
 
+// The bound of the wait for the job's end: longer for a run of many cell
+// exchanges, which a stalled machine slows.
 inline Finished runToEnd(StepRig& rig, const method::Method& m, int samples,
-                         testsupport::ScreenStandIn& screen)
+                         testsupport::ScreenStandIn& screen, int waitMs = testsupport::kEventWaitMs)
 {
     const std::uint64_t id = rig.run.startOn(m, samples, &screen);
     Finished end;
     end.id = id;
-    end.removed = rig.run.jobs.reaches(id, job::eJobStateRemoved);
+    end.removed = rig.run.jobs.reaches(id, job::eJobStateRemoved, waitMs);
     if (end.removed)
         rig.run.savedValues({}, "MethodID", &end.status, id);
     return end;

@@ -279,6 +279,10 @@ TEST_P(SeriesTable, BaselineRange)
         true);
 }
 
+// A job that reads the whole baseline table (811 exchanges with the cell)
+// runs for over a minute on a stalled machine.
+constexpr int kWholeSeriesWaitMs = 4 * testsupport::kEventWaitMs;
+
 // The whole system baseline of the UV edition, through the cell adapter.
 TEST_P(SeriesTable, WholeBaseline)
 {
@@ -362,7 +366,7 @@ TEST_P(SeriesTable, ServiceBaselineFile)
             std::remove(file.c_str());
             testsupport::ScreenStandIn screen(rig.jobs());
             screen.setServiceMode(true);
-            const steptest::Finished end = steptest::runToEnd(rig, report, 1, screen);
+            const steptest::Finished end = steptest::runToEnd(rig, report, 1, screen, kWholeSeriesWaitMs);
             EXPECT_TRUE(end.removed);
             SeriesRead read;
             const std::string xml = testsupport::readFile(file);
@@ -451,7 +455,7 @@ struct AdjustmentSeries : ::testing::TestWithParam<SeriesRow>
             record.m_adjustType = eAdjustment_Darkcurrent;
         const std::size_t popupsBefore = rig.reactions.popups().size();
         testsupport::ScreenStandIn screen(rig.jobs());
-        const steptest::Finished end = steptest::runToEnd(rig, adjustment, 1, screen);
+        const steptest::Finished end = steptest::runToEnd(rig, adjustment, 1, screen, kWholeSeriesWaitMs);
         EXPECT_TRUE(end.removed);
         SeriesRead read;
         read.given = steptest::lastArgs(screen, "signal_boolean_result").value(0).toBool();

@@ -410,9 +410,9 @@ public:
         return found != m_logs.end() ? found->second->ids() : std::vector<std::uint16_t>{};
     }
     job::EJobState state(std::uint64_t id) { return await(proxy->getJobState(id)).jobState; }
-    bool reaches(std::uint64_t id, job::EJobState state)
+    bool reaches(std::uint64_t id, job::EJobState state, int waitMs = kWait)
     {
-        return eventually([&] { return plugin.reached(id, state); }, kWait);
+        return eventually([&] { return plugin.reached(id, state); }, waitMs);
     }
 
     core::mfcall_scheduler scheduler{"JobService_Scheduler"};
