@@ -22,6 +22,10 @@ namespace programtest {
 
 inline constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
 
+// The bound of a wait for one step of the program, which ends at the step:
+// on two stalled cores a start's connect with the cell alone took 90 s.
+inline constexpr int kProgramStepMs = 180000;
+
 // Polls the condition until it holds, at most timeoutMs.
 inline bool within(int timeoutMs, const std::function<bool()>& condition)
 {
@@ -93,9 +97,9 @@ public:
     }
 
     // Waits until the program's output (its standard-output log sink) holds
-    // the text (that many times); generous, the machine may be busy. The log file is checked
-    // after the end, when the logger has written it out.
-    bool waitForOutput(const std::string& text, int timeoutMs = 60000, std::size_t occurrences = 1)
+    // the text (that many times). The log file is checked after the end,
+    // when the logger has written it out.
+    bool waitForOutput(const std::string& text, int timeoutMs = kProgramStepMs, std::size_t occurrences = 1)
     {
         QElapsedTimer timer;
         timer.start();
@@ -112,7 +116,7 @@ public:
 
     // Reads the program's output until the condition (which may look at
     // it) holds; false when it does not in time or the program ends first.
-    bool readUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
+    bool readUntil(const std::function<bool()>& condition, int timeoutMs = kProgramStepMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -146,7 +150,7 @@ public:
         const pid_t pid = static_cast<pid_t>(m_gui.processId());
         if (m_gui.state() != QProcess::NotRunning && pid > 0) {
             ::kill(pid, signal);
-            if (!m_gui.waitForFinished(60000)) {
+            if (!m_gui.waitForFinished(kProgramStepMs)) {
                 m_output += m_gui.readAll().toStdString(); // what it did after the signal
                 return -1;
             }
@@ -159,7 +163,7 @@ public:
 
     // Waits for the program to end by itself and answers its exit code (-1
     // when it did not end in time).
-    int waitForEnd(int timeoutMs = 60000)
+    int waitForEnd(int timeoutMs = kProgramStepMs)
     {
         // A program that has ended already is not waited for.
         if (m_gui.state() != QProcess::NotRunning && !m_gui.waitForFinished(timeoutMs))

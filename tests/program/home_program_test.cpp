@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <termios.h>
@@ -83,6 +84,30 @@ TEST(HomeProgram, TheWarmUpStartsAndSigtermDuringItEndsTheRunInOrder)
     EXPECT_NE(log.find("Exiting with ExitCode"), std::string::npos) << log;
     EXPECT_EQ(gui.output().find("withheld: shutdown"), std::string::npos) << gui.output();
     EXPECT_EQ(gui.output().find("withheld: reboot"), std::string::npos) << gui.output();
+}
+
+// A machine that stalls while the cell connects (the whole program stopped
+// for longer than a connect takes at most): waking, the start finds its time
+// for the connect past, waits for the connect under way and goes by what the
+// cell answered, the optical unit running, never to the unit's update.
+TEST(HomeProgram, AStallWhileTheCellConnectsLeavesTheStartToTheCellsAnswer)
+{
+    testsupport::HostRoots roots;
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput("HomeContext::runStartUp waits for the cell's connect")) << gui.output();
+    ASSERT_EQ(::kill(static_cast<pid_t>(gui.pid()), SIGSTOP), 0);
+    // The stall itself, 45 s being the longest connect.
+    QThread::sleep(50);
+    ASSERT_EQ(::kill(static_cast<pid_t>(gui.pid()), SIGCONT), 0);
+    const auto said = [&gui](const char* text) { return gui.output().find(text) != std::string::npos; };
+    ASSERT_TRUE(gui.readUntil([&] { return said("check chamber") || said("optical unit firmware update needed"); },
+                              120000))
+        << gui.output();
+    EXPECT_FALSE(said("optical unit firmware update needed")) << gui.output();
+    EXPECT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
+    const int code = gui.terminate();
+    EXPECT_TRUE(code == 100 || code == 101) << code << gui.output();
 }
 
 // A code the built-in reader reads reaches the home screen, which passes it

@@ -70,7 +70,7 @@ public:
     bool started()
     {
         return m_gui.started() && m_gui.waitForOutput(kReady) &&
-               within(60000, [&] { return programmedRaw(m_line); });
+               within(kProgramStepMs, [&] { return programmedRaw(m_line); });
     }
     // The chamber checked as a user does it (the lid opened and closed).
     bool chamberChecked()
@@ -104,12 +104,12 @@ public:
         const auto end = out.find_first_of("\r\n", at);
         return out.substr(at + length, end - at - length);
     }
-    bool waitForPage(const std::string& name, int timeoutMs = 60000)
+    bool waitForPage(const std::string& name, int timeoutMs = kProgramStepMs)
     {
         return m_gui.readUntil([&] { return page() == name; }, timeoutMs);
     }
     // Waits for the text to come once more than it had come before.
-    bool waitForMore(const std::string& text, std::size_t before, int timeoutMs = 60000)
+    bool waitForMore(const std::string& text, std::size_t before, int timeoutMs = kProgramStepMs)
     {
         return m_gui.waitForOutput(text, timeoutMs, before + 1);
     }
@@ -128,13 +128,13 @@ public:
     // (not there or not on yet) or a popup's own body (a popup still over
     // the control, or closing) is tried again once the guard's time has
     // passed, as a person tries again.
-    bool tapFor(Place place, const std::string& text, int timeoutMs = 60000)
+    bool tapFor(Place place, const std::string& text, int timeoutMs = kProgramStepMs)
     {
         const std::string press = "TouchGuard: a press at ";
         const std::size_t before = m_gui.count(text);
         for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
             const std::size_t presses = m_gui.count(press);
-            if (!tap(place) || !m_gui.waitForOutput(press, 60000, presses + 1))
+            if (!tap(place) || !m_gui.waitForOutput(press, kProgramStepMs, presses + 1))
                 return false;
             if (pressTaken(press, presses))
                 return m_gui.waitForOutput(text, timeoutMs, before + 1);

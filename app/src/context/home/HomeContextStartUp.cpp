@@ -260,12 +260,27 @@ void HomeContext::runStartUp()
     const auto resources = m_proxyProvider->getResourceServiceProxy();
 
     // The cell's connect sequence may still run: wait for its identity, or
-    // the time a connect takes at most.
+    // the time a connect takes at most; a connect still under way then (a
+    // stalled machine) is waited for to its end, its own steps bounded, so
+    // that the start goes by what the cell answered.
+    const auto& cellInfo = device::component::g_instrumentDeviceInfo;
+    if (cellInfo.reportedType() == 0)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::runStartUp waits for the cell's connect");
     const std::uint32_t since = core::tick_count_ms();
+    bool overran = false;
     if (!waitFor(
-            [since] {
-                return device::component::g_instrumentDeviceInfo.reportedType() != 0 ||
-                       core::tick_count_ms() - since > kCellConnectMs;
+            [&cellInfo, since, &overran] {
+                if (cellInfo.reportedType() != 0)
+                    return true;
+                if (core::tick_count_ms() - since <= kCellConnectMs)
+                    return false;
+                if (!cellInfo.connecting())
+                    return true;
+                if (!overran)
+                    CORE_LOG(ALWAYS, core::log::kLevelAny,
+                             "HomeContext::runStartUp the cell's connect runs past its time: waiting for its end");
+                overran = true;
+                return false;
             },
             200))
         return;

@@ -7,9 +7,15 @@
 // said, for the start's comparison with the EEPROM. Only the cell adapter's
 // device-information read writes it; any thread reads it. Reads and writes
 // take a lock, so no reader ever sees a half-written record.
+//
+// Besides, whether a connect with the cell is under way: set by the cell's
+// delegate from its start until its first connect has ended, and during each
+// later one, so that the start judges the cell by its answer, never by how
+// long a loaded machine took to get it.
 
 #include "device/component/cell/IOpticalUnit.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace device::component {
@@ -23,9 +29,13 @@ public:
     // The type the cell's last identity named; 0 before the cell identified.
     uint32_t reportedType() const;
 
+    void setConnecting(bool connecting) { m_connecting.store(connecting); }
+    bool connecting() const { return m_connecting.load(); }
+
 private:
     mutable std::mutex m_mutex;
     IOpticalUnit::SdeviceInfo m_info;
+    std::atomic<bool> m_connecting{false};
 };
 
 extern InstrumentDeviceInfo g_instrumentDeviceInfo;

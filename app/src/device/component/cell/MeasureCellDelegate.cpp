@@ -1,4 +1,5 @@
 #include "device/component/cell/MeasureCellDelegate.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 
 #include "core/decfloat.h"
 #include "core/log.h"
@@ -90,7 +91,11 @@ void MeasureCellDelegate::start()
     if (m_threadStarted)
         return;
     m_waiter.attach(m_stopFuture);
+    // The thread begins with the connect: it is under way from here.
+    g_instrumentDeviceInfo.setConnecting(true);
     m_threadStarted = m_thread.start(this);
+    if (!m_threadStarted)
+        g_instrumentDeviceInfo.setConnecting(false);
 }
 
 void MeasureCellDelegate::shutdown()
@@ -276,6 +281,7 @@ bool MeasureCellDelegate::readDeviceInfo()
 
 bool MeasureCellDelegate::connectCell()
 {
+    g_instrumentDeviceInfo.setConnecting(true);
     setState(eMeasureCellStateConnecting);
     bool ok = false;
     bool sent = false;
@@ -304,6 +310,7 @@ bool MeasureCellDelegate::connectCell()
         std::lock_guard<std::mutex> lock(m_connectMutex);
         m_connectSucceeded.store(ok);
     }
+    g_instrumentDeviceInfo.setConnecting(false);
     m_connectDoneCondition.notify_all();
     return ok;
 }
