@@ -1,23 +1,23 @@
 // The home thread: start-up, warm-up with the initialisation methods, lamp
 // watch; and the start-up checks (downgrade, optical-unit firmware).
 
-#include "context/shared/ContextHelper.h"
 #include "context/home/HomeContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/peripherals/EEPROMProxy.h"
-#include "device/component/peripherals/EepromDelegate.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
+#include "device/component/peripherals/EepromDelegate.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "job/JobStarter.h"
+#include "methods/Method.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_FilterInitialization.h"
 #include "methods/steps/MF_GratingInitialization.h"
 #include "methods/steps/MF_LightSourceInitialization.h"
 #include "methods/steps/MF_WavelengthCalibration.h"
-#include "methods/Method.h"
-#include "methods/helper/MethodHelper.h"
 #include "methods/steps/StepCell.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -277,8 +277,9 @@ void HomeContext::runStartUp()
                 if (!cellInfo.connecting())
                     return true;
                 if (!overran)
-                    CORE_LOG(ALWAYS, core::log::kLevelAny,
-                             "HomeContext::runStartUp the cell's connect runs past its time: waiting for its end");
+                    CORE_LOG(
+                        ALWAYS, core::log::kLevelAny,
+                        "HomeContext::runStartUp the cell's connect runs past its time: waiting for its end");
                 overran = true;
                 return false;
             },
@@ -412,8 +413,8 @@ HomeContext::ChamberWait HomeContext::awaitCheckedChamber()
         // lease until the mode is left (looked at every slice, since the
         // final-inspection command that enters it says nothing).
         if (g_ApplicationMode == kApplicationModeProduction) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) production mode: cell left to the station",
-                     "run", __LINE__);
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "HomeContext::%s(%d) production mode: cell left to the station", "run", __LINE__);
             if (!waitFor([] { return g_ApplicationMode != kApplicationModeProduction; }, kModeLookMs))
                 return ChamberWait::Stopped;
             // The station left the mode normal: the warm-up's again.
