@@ -329,26 +329,19 @@ void OnlineScreenSpectroContext::init_WaveLength_Value(QVector<int>)
 
 void OnlineScreenSpectroContext::showSeries()
 {
-    decfloat sum(0);
-    int counted = 0;
+    // The mean of the rows that show a reading (a stopped or failed row, or
+    // one still to come, is none): the kit's own average of its blanks.
+    QStringList shown;
     for (std::size_t i = 0; i < kSeriesLength; ++i) {
         if (i < m_blankValues.size()) {
             m_vecTableRows[i][1] = kitonline::threeDecimals(m_blankValues[i]);
         }
-        const QString& shown = m_vecTableRows[i][1];
-        if (shown == kitonline::stopText() || shown.contains(kitonline::kWaiting))
-            continue;
-        sum += decfloat(shown.toDouble());
-        ++counted;
+        shown << m_vecTableRows[i][1];
     }
-    QString mean = kitonline::kWaiting;
-    if (counted > 0) {
-        decfloat average = sum;
-        average /= decfloat(counted);
-        average.rescale(-3);
-        mean = QString::fromStdString(average.toString());
-    }
-    m_vecTableRows[kSeriesLength][1] = mean;
+    decfloat mean;
+    m_vecTableRows[kSeriesLength][1] = ContextHelper::meanAbsorbance(shown, mean)
+                                           ? QString::fromStdString(mean.toString())
+                                           : kitonline::kWaiting;
     if (m_model != nullptr)
         m_model->updateData(m_vecTableRows);
 }
