@@ -310,30 +310,66 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     EXPECT_EQ(values.size(), 1u);
 }
 
-// A cell falling silent mid-stream ends the operation with a time-out error
-// instead of a hang; the next request starts afresh.
-TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
+// A measurement whose answer stops part way (the cell stops streaming, or
+// the answer's last package is lost on the line) did not come whole: once
+// the no-progress watchdog would give it up, its answer is refused and the
+// operation ends as failed with the read's error, no watchdog's hardware
+// error; a cell of which nothing came fell silent and gets the watchdog's
+// time-out. Either way the next request starts afresh.
+TEST(CellComponent, AnAnswerCutShortIsRefusedAndASilentCellTimesOutAndBothRecover)
 {
+    const struct
+    {
+        const char* control;
+        bool scan;
+        bool refused; // else the watchdog's time-out
+    } cases[] = {
+        {"mode=stop-mid-stream", true, true},
+        {"lose=SSPL@last", true, true},
+        {"lose=MSPL@last", false, true},
+        {"mode=silent", false, false},
+    };
     CellSystem sys("normal", 10);
     ASSERT_TRUE(sys.connected());
-    auto errors = sys.proxy->getErrorInfo();
-    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
-    auto done = sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3);
-    std::vector<SwaveValue> points;
-    sys.collect([&] { return sys.proxy->resultObtained(); }, done, points);
-    errorhandling::ErrInfo outcome;
-    ASSERT_TRUE(done.get(outcome, kWaitMs));
-    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
-    ASSERT_TRUE(errors.get(outcome, kWaitMs));
-    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
-    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateError);
+    for (const auto& c : cases) {
+        core::future<errorhandling::ErrInfo> watchdog;
+        ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
+        ASSERT_TRUE(sys.rig.control(c.control)) << c.control;
+        auto done = c.scan ? sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3)
+                           : sys.proxy->photometric(1, {5460, 6000}, {{5460, "3", "0"}, {6000, "3", "0"}});
+        std::vector<SwaveValue> points;
+        sys.collect([&] { return sys.proxy->resultObtained(); }, done, points);
+        errorhandling::ErrInfo outcome;
+        ASSERT_TRUE(done.get(outcome, kWaitMs)) << c.control;
+        errorhandling::ErrInfo fired;
+        if (c.refused) {
+            EXPECT_TRUE(outcome.isRefusedAnswer())
+                << c.control << ": " << outcome.getGroup() << "/" << outcome.getSub();
+            EXPECT_FALSE(points.empty()) << c.control << ": part of it came";
+            EXPECT_FALSE(watchdog.get(fired, 0))
+                << c.control << ": " << fired.getGroup() << "/" << fired.getSub();
+            EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped) << c.control;
+        } else {
+            EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231)) << c.control;
+            ASSERT_TRUE(watchdog.get(fired, kWaitMs)) << c.control;
+            EXPECT_TRUE(fired.equals(errorhandling::errConnectionTimeOut, 231)) << c.control;
+            EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateError) << c.control;
+        }
 
-    ASSERT_TRUE(sys.rig.control("mode=normal"));
-    errorhandling::ErrInfo err;
-    ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs));
-    EXPECT_TRUE(err.isOK()) << err.getGroup() << "/" << err.getSub();
-    EXPECT_TRUE(
-        celltest::pollUntil([&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
+        ASSERT_TRUE(sys.rig.control("mode=normal\nlose=")) << c.control;
+        errorhandling::ErrInfo err;
+        ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs)) << c.control;
+        EXPECT_TRUE(err.isOK()) << c.control << ": " << err.getGroup() << "/" << err.getSub();
+        EXPECT_TRUE(celltest::pollUntil([&] {
+            return sys.cell->cellState() == device::component::eCellStateStopped;
+        })) << c.control;
+        auto again = sys.proxy->photometric(1, {5460}, {{5460, "3", "0"}});
+        std::vector<SwaveValue> values;
+        ASSERT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, again, values)) << c.control;
+        ASSERT_TRUE(again.get(outcome, kWaitMs)) << c.control;
+        EXPECT_TRUE(outcome.isOK()) << c.control << ": " << outcome.getGroup() << "/" << outcome.getSub();
+        EXPECT_EQ(values.size(), 1u) << c.control << ": the next answer read whole";
+    }
 }
 
 // While the cell thread polls a silent cell for a reply, each of its passes
