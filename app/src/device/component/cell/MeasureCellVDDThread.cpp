@@ -148,6 +148,10 @@ int32_t MeasureCellVDD::run()
             data.nCount = 0;
             restartPollTimer(m_pollTickMs.load());
             stepWhileProgress(data, false);
+            // The cell may still be at it: once the operation has ended with
+            // the refusal, it is asked to end it, as the watchdog asks (what
+            // it still sends is a stopped answer's tail).
+            m_adapter->stopMeasure();
             continue;
         }
         if (tick)
