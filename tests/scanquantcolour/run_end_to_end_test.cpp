@@ -226,41 +226,6 @@ protected:
     }
     QQmlApplicationEngine* engine() const override { return hmi ? hmi->engine() : nullptr; }
 
-    // Stores the factory's user method of that id ("101" to "420", in the
-    // factory's order), changed as given.
-    void storeUserMethod(int id, const std::function<void(method::Method&)>& change = {})
-    {
-        const auto methods = importexport::userMethods();
-        const std::size_t index = static_cast<std::size_t>((id / 100 - 1) * 20 + id % 100 - 1);
-        ASSERT_LT(index, methods.size()) << id;
-        method::Method copy = *methods[index];
-        if (change)
-            change(copy);
-        ASSERT_TRUE(steps->storeMethod(copy));
-    }
-    // Pushes the parameter screen and waits for its page.
-    template <typename Screen> Screen* open(Screen* screen, const char* pageName)
-    {
-        navigator()->pushContext(screen);
-        EXPECT_NE(hmi->waitFor(pageName), nullptr) << pageName;
-        return screen;
-    }
-    // The start button of the parameter screen (answer, when given, then
-    // answers what the start asks), then its online blank screen's prompts;
-    // the sample screen of the type once it is on top, or null.
-    template <typename Screen>
-    Screen* startFrom(context::ParameterContext& screen, const std::function<void()>& answer = {})
-    {
-        watchSteps();
-        screen.startMethod();
-        if (answer)
-            answer();
-        auto* blank = waitForTop<context::OnlineScreenBlankContext>();
-        if (blank == nullptr)
-            return nullptr;
-        job = blank->jobId();
-        return qobject_cast<Screen*>(answerPrompts(*blank));
-    }
     template <typename Screen> Screen* runTo(const std::string& id, method::Method m)
     {
         return qobject_cast<Screen*>(runToSampleScreen(id, std::move(m)));

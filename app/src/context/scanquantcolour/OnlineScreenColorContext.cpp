@@ -73,6 +73,7 @@ void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     using S = OnlineScreenColorContext;
     UVContextBase::adaptorCreated(adaptor, jobId);
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, occ::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, occ::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, occ::kQueued);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenColorContext::setColorResults));

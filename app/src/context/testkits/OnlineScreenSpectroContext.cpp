@@ -84,6 +84,7 @@ void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t
     UVContextBase::adaptorCreated(adaptor, jobId);
     using S = OnlineScreenSpectroContext;
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, kitonline::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_results, this, &S::setSpectroResults, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_sampleid_done, this, &S::sampleidInput_done, kitonline::kQueued);
@@ -277,6 +278,7 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
     m_bPromptStarted = false;
     m_bSpectroBMeasure = false;
     m_analysisPending = false;
+    m_analysisFailed = false;
     m_kit.takeKit(m_methodSession);
     computeIndexes();
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
@@ -448,9 +450,16 @@ void OnlineScreenSpectroContext::analysis_done(bool bUserStop)
     QTimer::singleShot(kitonline::kAnalysisEndDelayMs, this, [this, bUserStop] { finishAnalysis(bUserStop); });
 }
 
+QString OnlineScreenSpectroContext::endMark() const
+{
+    return analysisFailed() && !m_bStopRequested
+               ? translator::UVTranslator::current().getEResultType_FailStr()
+               : kitonline::stopText();
+}
+
 void OnlineScreenSpectroContext::showStoppedSeries()
 {
-    const QString stop = kitonline::stopText();
+    const QString stop = endMark();
     if (m_initialBlankCount < kSeriesLength) {
         if (m_initialBlankCount >= 0 && static_cast<std::size_t>(m_initialBlankCount) < m_vecTableRows.size())
             m_vecTableRows[m_initialBlankCount][1] = stop;
@@ -474,7 +483,7 @@ void OnlineScreenSpectroContext::showStoppedSeries()
 
 void OnlineScreenSpectroContext::showStoppedResults()
 {
-    const QString stop = kitonline::stopText();
+    const QString stop = endMark();
     if (!differentiation()) {
         if (m_absorbanceValue.contains(kitonline::kWaiting))
             setAbsorbanceValue(stop);
@@ -510,7 +519,8 @@ void OnlineScreenSpectroContext::showStoppedResults()
 
 void OnlineScreenSpectroContext::finishAnalysis(bool bUserStop)
 {
-    m_analysisPending = false;
+    // One end per run: a later step's end of the same run (after a failed
+    // measurement's) is taken no more; the next run's table starts anew.
     showPrinting(false);
     setIsWaittingShow(false);
     if (m_bGoHome || m_userStopped) {
