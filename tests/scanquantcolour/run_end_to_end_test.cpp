@@ -32,6 +32,7 @@
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
 #include "support/parameter_tables.h"
+#include "support/refused_run_rig.h"
 #include "support/scheduler_hold.h"
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
@@ -797,6 +798,33 @@ TEST_F(ColourRunEndToEnd, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
     EXPECT_TRUE(entries[2].endsWith(",---"));
     EXPECT_TRUE(entries[3].endsWith(",---"));
     EXPECT_EQ(online->clolorMeasureTabIndex(), 2);
+}
+
+// A reading whose answer the cell's adapter refuses is one failed
+// measurement: its popup tells the user to try again, the readings before it
+// keep their values and the open one says it failed, not that it was
+// stopped.
+TEST_F(ColourRunEndToEnd, AnAnisidineReadingWhoseAnswerIsRefusedSaysItFailed)
+{
+    testsupport::refused::showErrorPopups(steps->run.proxies, project);
+    auto* online = runTo<OnlineScreenColorContext>("404", anisidineRunMethod("404"));
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->isShowPrompt(); }, 60000));
+    const QString first = online->colorRows()[0][1];
+    ASSERT_TRUE(steps->cellControl("spoil=MSPL@first"));
+    online->startButtonEvent();
+    ASSERT_NE(waitForTop<ColorResultContext>(), nullptr);
+    EXPECT_TRUE(testsupport::refused::failureTold(*hmi));
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*hmi);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(entries[0].endsWith("," + first)) << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].endsWith("," + testsupport::refused::failedText())) << entries[1].toStdString();
+    for (const QString& entry : entries)
+        EXPECT_FALSE(entry.endsWith("," + stopWord())) << "a stop nobody made";
+    hmi->screenshot("ColorResult-refused-av", "scanquantcolour");
+    errorhandling::setErrorReactions(&steps->reactions);
 }
 
 TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
