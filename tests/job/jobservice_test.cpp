@@ -508,16 +508,17 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
             keepRelease.set(true);
             status = await(deregistered);
             EXPECT_EQ(status, eJobServiceStatusOk);
+            trace->add("answered");
             break;
         }
         }
         owned.reset();
-        if (answer == DeregistrationAnswer::AfterTheHeldCall) {
-            // Confirmed: the service holds it no more, and it goes with its owner's share.
-            EXPECT_EQ(trace->calls().back(), "gone");
-        }
         keepRelease.set(true);
         keepReport.set(true);
+        if (answer == DeregistrationAnswer::AfterTheHeldCall) {
+            // The job's last states, told after the answer.
+            EXPECT_TRUE(rig.reaches(id, eJobStateRemoved));
+        }
         if (stopping.joinable())
             stopping.join();
         if (answer == DeregistrationAnswer::ByTheShutdownUnderWay) {
@@ -534,6 +535,13 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
     if (answer == DeregistrationAnswer::ByTheShutdownUnderWay) {
         // Still registered: the end it was told last.
         EXPECT_EQ(lines[lines.size() - 2], "eJobStateRemoved");
+    }
+    if (answer == DeregistrationAnswer::AfterTheHeldCall) {
+        // Confirmed: told nothing after the answer. It goes with the last
+        // share, its owner's or the answered request's, whichever goes last.
+        const auto answered = std::find(lines.begin(), lines.end(), "answered");
+        ASSERT_NE(answered, lines.end());
+        EXPECT_EQ(std::vector<std::string>(answered + 1, lines.end()), std::vector<std::string>{"gone"});
     }
 }
 
