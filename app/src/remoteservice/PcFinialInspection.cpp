@@ -19,6 +19,7 @@
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "util/TextConversions.h"
 #include "util/crc16.h"
+#include "util/fieldtext.h"
 
 #include <QDebug>
 
@@ -254,9 +255,9 @@ PcFinialInspection::Payloads PcFinialInspection::writeEeprom(FICommand& command)
     const std::vector<std::string> parts = splitFields(command.m_content);
     std::optional<std::int64_t> type, first, last;
     if (parts.size() >= 10) {
-        type = fifields::leadingNumber(parts[7].substr(0, 1), {0, 9});
-        first = fifields::leadingNumber(parts[8], {0, 1});
-        last = fifields::leadingNumber(parts[9].substr(0, 4), fifields::kNatural);
+        type = util::leadingDigit(parts[7]);
+        first = fifields::leadingField(parts[8], {0, 1});
+        last = fifields::leadingField(parts[9].substr(0, 4), fifields::kNatural);
     }
     const auto resources = resourceService();
     device::component::EepromData data;

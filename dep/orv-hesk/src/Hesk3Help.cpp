@@ -11,6 +11,7 @@
 #include "util/NonTranslationStr.h"
 #include "util/Spreadsheet.h"
 #include "util/WatertestMethodFiles.h"
+#include "util/fieldtext.h"
 
 #include <QDebug>
 
@@ -146,11 +147,10 @@ bool hexDigit(char c, int& value)
 
 bool number(const std::string& text, long long& value)
 {
-    if (text.empty() || text.size() > 18 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    value = std::stoll(text);
-    return true;
+    const auto read = util::wholeUnsigned(text, INT64_MAX);
+    if (read)
+        value = static_cast<long long>(*read);
+    return read.has_value();
 }
 
 bool keptEntry(const std::string& name, InstrumentHistoryOperationRecord& entry)

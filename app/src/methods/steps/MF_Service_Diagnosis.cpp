@@ -9,6 +9,7 @@
 #include "methods/steps/StepCell.h"
 #include "setup/SystemInfo.h"
 #include "util/TextConversions.h"
+#include "util/fieldtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,10 +43,10 @@ constexpr std::uint16_t kEnergyFailed = 438;
 // A whole base-10 number within int, or false.
 bool integerOf(const std::string& text, long& value)
 {
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return end != text.c_str() && *end == '\0' && errno != ERANGE && value >= INT_MIN && value <= INT_MAX;
+    const auto number = util::wholeNumber(text, INT_MIN, INT_MAX);
+    if (number)
+        value = static_cast<long>(*number);
+    return number.has_value();
 }
 
 // The energy reading split at ","; false when the cell did not answer.
