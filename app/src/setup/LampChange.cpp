@@ -11,6 +11,7 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/DueNotes.h"
+#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <ctime>
@@ -39,11 +40,10 @@ std::string usageText(std::uint64_t usage)
 
 bool number(const std::string& text, std::uint64_t& value)
 {
-    if (text.empty() || text.size() > 19 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    value = std::stoull(text);
-    return true;
+    const auto read = util::wholeUnsigned(text);
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 // What a change's note names: the lamp, the value written (-1 a reset), the
