@@ -10,11 +10,11 @@
 
 #include "support/fuzz_support.h"
 
+#include "core/whole_number.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "methods/steps/BlankDataText.h"
 #include "util/TextConversions.h"
-#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ void wholeRecords(const std::string& inner, const std::vector<Record>& records, 
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::string wavelength = fields[i * stride];
         MeasureCellVDDAdapter::stripAngleBrackets(wavelength);
-        FUZZ_CHECK(util::wholeNumber(wavelength, 0, UINT32_MAX) ==
+        FUZZ_CHECK(core::wholeNumber(wavelength, 0, UINT32_MAX) ==
                    std::optional<int64_t>(records[i]._wavelength));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "support/fuzz_support.h"
 
+#include "core/whole_number.h"
 #include "remoteservice/FIFields.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "util/TextConversions.h"
@@ -36,28 +37,28 @@ std::string digitsOf(std::string text)
 // exactly the values within them.
 void oneReader(const std::string& part)
 {
-    const auto whole = util::wholeNumber(part, INT64_MIN, INT64_MAX);
-    if (util::isWholeNumber(part) && digitsOf(part).size() <= 18)
+    const auto whole = core::wholeNumber(part, INT64_MIN, INT64_MAX);
+    if (core::isWholeNumber(part) && digitsOf(part).size() <= 18)
         FUZZ_CHECK(whole.has_value());
     if (whole) {
-        FUZZ_CHECK(util::isWholeNumber(part));
-        FUZZ_CHECK(util::leadingNumber(part, INT64_MIN, INT64_MAX) == whole);
+        FUZZ_CHECK(core::isWholeNumber(part));
+        FUZZ_CHECK(core::leadingNumber(part, INT64_MIN, INT64_MAX) == whole);
         FUZZ_CHECK(digitsOf(std::to_string(*whole)) == digitsOf(part));
-        const auto unsignedWhole = util::wholeUnsigned(part);
+        const auto unsignedWhole = core::wholeUnsigned(part);
         if (part[0] == '-')
             FUZZ_CHECK(!unsignedWhole);
         else
             FUZZ_CHECK(unsignedWhole && *unsignedWhole == static_cast<uint64_t>(*whole));
-        FUZZ_CHECK(util::wholeNumber(part, 0, UINT32_MAX).has_value() ==
+        FUZZ_CHECK(core::wholeNumber(part, 0, UINT32_MAX).has_value() ==
                    (*whole >= 0 && *whole <= UINT32_MAX));
-        FUZZ_CHECK(util::wholeNumber(part, INT32_MIN, INT32_MAX).has_value() ==
+        FUZZ_CHECK(core::wholeNumber(part, INT32_MIN, INT32_MAX).has_value() ==
                    (*whole >= INT32_MIN && *whole <= INT32_MAX));
     } else {
-        FUZZ_CHECK(!util::wholeNumber(part, 0, 255) && !util::wholeUnsigned(part, 255));
+        FUZZ_CHECK(!core::wholeNumber(part, 0, 255) && !core::wholeUnsigned(part, 255));
     }
-    if (const auto leading = util::leadingNumber(part, INT32_MIN, INT32_MAX))
-        FUZZ_CHECK(util::leadingInteger(part, INT32_MIN, INT32_MAX) == *leading);
-    if (const auto digit = util::leadingDigit(part))
+    if (const auto leading = core::leadingNumber(part, INT32_MIN, INT32_MAX))
+        FUZZ_CHECK(core::leadingInteger(part, INT32_MIN, INT32_MAX) == *leading);
+    if (const auto digit = core::leadingDigit(part))
         FUZZ_CHECK(*digit >= 0 && *digit <= 9 && part[0] == '0' + *digit);
     else
         FUZZ_CHECK(part.empty() || part[0] < '0' || part[0] > '9');

@@ -29,8 +29,8 @@ inline constexpr Range kNatural{0, INT32_MAX};
 inline constexpr Range kUnsigned{0, UINT32_MAX};
 
 // A field's number as the commands read it: the number the field begins
-// with (util::leadingNumber); nothing without one or outside the range.
-// The parts of the lists and the scans are read whole (util::wholeNumber).
+// with (core::leadingNumber); nothing without one or outside the range.
+// The parts of the lists and the scans are read whole (core::wholeNumber).
 std::optional<std::int64_t> leadingField(const std::string& field, Range range = kInteger);
 // The parts between ",", empty parts dropped.
 std::vector<std::string> splitList(const std::string& text);

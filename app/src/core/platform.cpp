@@ -1,6 +1,6 @@
 #include "core/platform.h"
 
-#include "util/fieldtext.h"
+#include "core/whole_number.h"
 
 #include <algorithm>
 #include <climits>
@@ -143,7 +143,7 @@ long hostPauseMs(const char* variable, long maxMs)
     const char* value = std::getenv(variable);
     if (value == nullptr)
         return 0;
-    const auto pause = util::wholeUnsigned(value, static_cast<uint64_t>(LONG_MAX));
+    const auto pause = core::wholeUnsigned(value, static_cast<uint64_t>(LONG_MAX));
     return pause ? std::min(static_cast<long>(*pause), maxMs) : 0;
 }
 

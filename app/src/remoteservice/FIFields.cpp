@@ -1,5 +1,6 @@
 #include "remoteservice/FIFields.h"
 
+#include "core/whole_number.h"
 #include "util/TextConversions.h"
 #include "util/fieldtext.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 std::optional<std::int64_t> wholePart(const std::string& part, Range range)
 {
-    return util::wholeNumber(part, range.min, range.max);
+    return core::wholeNumber(part, range.min, range.max);
 }
 
 } // namespace
@@ -21,7 +22,7 @@ std::optional<std::int64_t> leadingField(const std::string& field, Range range)
     // Read from its leading characters, the text after the number ignored;
     // a production station may rely on it, as on the low 8 bits some
     // commands hand on ("@GGAN<650abc>" sends GGAN<138>).
-    return util::leadingNumber(field, range.min, range.max);
+    return core::leadingNumber(field, range.min, range.max);
 }
 
 std::vector<std::string> splitList(const std::string& text)

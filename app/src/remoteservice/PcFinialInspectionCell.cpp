@@ -8,6 +8,7 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "setup/InstrumentEdition.h"
@@ -288,7 +289,7 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
              // that lists nothing.
              std::string values;
              for (const std::string& part : listed ? splitFields(text) : std::vector<std::string>()) {
-                 const auto value = util::leadingNumber(part, INT32_MIN, INT32_MAX);
+                 const auto value = core::leadingNumber(part, INT32_MIN, INT32_MAX);
                  if (!value) {
                      values.clear();
                      break;

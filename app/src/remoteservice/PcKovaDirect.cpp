@@ -5,6 +5,7 @@
 #include "context/shared/PcKDevent.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -14,7 +15,6 @@
 #include "util/NonTranslationStr.h"
 #include "util/SharedConstants.h"
 #include "util/TextConversions.h"
-#include "util/fieldtext.h"
 
 namespace remoteservice {
 
@@ -22,7 +22,7 @@ namespace pckovadirect_detail {
 
 bool leadingNumber(const std::string& text, std::int32_t& value)
 {
-    const auto number = util::leadingNumber(text, INT32_MIN, INT32_MAX);
+    const auto number = core::leadingNumber(text, INT32_MIN, INT32_MAX);
     if (number)
         value = static_cast<std::int32_t>(*number);
     return number.has_value();
@@ -30,7 +30,7 @@ bool leadingNumber(const std::string& text, std::int32_t& value)
 
 bool wholeNumber(const std::string& text, std::int32_t& value)
 {
-    const auto number = util::wholeNumber(text, INT32_MIN, INT32_MAX);
+    const auto number = core::wholeNumber(text, INT32_MIN, INT32_MAX);
     if (number)
         value = static_cast<std::int32_t>(*number);
     return number.has_value();

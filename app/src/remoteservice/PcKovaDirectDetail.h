@@ -45,8 +45,8 @@ inline std::int32_t busyOrWrongState()
     return g_JobActivity == kBusy || info().m_isFirmwareUpdating == 1 ? 3 : 4;
 }
 
-// A field's 32-bit number, read as util::leadingNumber (the number the field
-// begins with) or util::wholeNumber (the field is the number) reads it;
+// A field's 32-bit number, read as core::leadingNumber (the number the field
+// begins with) or core::wholeNumber (the field is the number) reads it;
 // false, `value` untouched, when there is none.
 bool leadingNumber(const std::string& text, std::int32_t& value);
 bool wholeNumber(const std::string& text, std::int32_t& value);

@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/thread.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "device/component/peripherals/EEPROMProxy.h"
@@ -19,7 +20,6 @@
 #include "setup/SystemInfo.h"
 #include "util/TextConversions.h"
 #include "util/WatertestMethodFiles.h"
-#include "util/fieldtext.h"
 
 #include <QDebug>
 
@@ -89,7 +89,7 @@ std::string baselineText(const std::vector<device::component::IOpticalUnit::Swav
     std::string text;
     for (const auto& value : values)
         text += (text.empty() ? "" : ",") +
-                std::to_string(util::leadingInteger(value._value, INT32_MIN, INT32_MAX));
+                std::to_string(core::leadingInteger(value._value, INT32_MIN, INT32_MAX));
     return text;
 }
 
@@ -195,7 +195,7 @@ std::string PcKovaDirect::writeIdentity(const IdentityField& field, const PcComm
     const std::string value = command.m_content.substr(0, field.limit);
     // The instrument type is the digit the text begins with; a text that
     // begins with none is refused, the EEPROM left alone.
-    const std::optional<int> type = util::leadingDigit(value);
+    const std::optional<int> type = core::leadingDigit(value);
     if (field.field == nullptr && !type)
         return code + " EL Failed to write " + field.name;
     const auto resources = resourceService();

@@ -5,13 +5,13 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/DueNotes.h"
-#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <ctime>
@@ -40,7 +40,7 @@ std::string usageText(std::uint64_t usage)
 
 bool number(const std::string& text, std::uint64_t& value)
 {
-    const auto read = util::wholeUnsigned(text);
+    const auto read = core::wholeUnsigned(text);
     if (read)
         value = *read;
     return read.has_value();

@@ -5,11 +5,11 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "setup/DueNotes.h"
 #include "setup/InstrumentEdition.h"
 #include "setup/SystemInfo.h"
-#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <ctime>
@@ -39,7 +39,7 @@ struct Image
         if (name.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos || dot < prefix.size())
             return false;
         image.file = name.substr(prefix.size(), dot - prefix.size());
-        const auto size = util::wholeNumber(name.substr(dot + 1), 1, 999999999);
+        const auto size = core::wholeNumber(name.substr(dot + 1), 1, 999999999);
         if (!size)
             return false;
         image.size = *size;

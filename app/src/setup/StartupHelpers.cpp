@@ -5,9 +5,9 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/string_converter.h"
+#include "core/whole_number.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodSet.h"
-#include "util/fieldtext.h"
 
 #include <QMessageLogContext>
 
@@ -86,7 +86,7 @@ std::vector<std::string> methodFiles(const std::string& folder)
 // there is no number or it does not fit.
 long parsePart(const std::string& part)
 {
-    return static_cast<long>(util::leadingInteger(part, LONG_MIN, LONG_MAX));
+    return static_cast<long>(core::leadingInteger(part, LONG_MIN, LONG_MAX));
 }
 
 std::string namePart(const std::string& name, std::size_t from, std::size_t length)

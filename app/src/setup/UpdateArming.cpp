@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
 #include "core/step_hook.h"
+#include "core/whole_number.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
@@ -17,7 +18,6 @@
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "sorn/sys/rescue/UpdateState.h"
-#include "util/fieldtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,7 +164,7 @@ bool writeJournal(const Journal& journal)
 // A whole number of the journal, within its bounds.
 bool number(const std::string& text, long low, long high, long& value)
 {
-    const auto read = util::wholeNumber(text, low, high);
+    const auto read = core::wholeNumber(text, low, high);
     if (read)
         value = static_cast<long>(*read);
     return read.has_value();

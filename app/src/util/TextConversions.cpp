@@ -1,5 +1,5 @@
 #include "util/TextConversions.h"
-#include "util/fieldtext.h"
+#include "core/whole_number.h"
 
 #include <cerrno>
 #include <climits>
@@ -59,5 +59,5 @@ std::string splitFirstField(std::string& fields)
 
 int leadingInt(const std::string& text)
 {
-    return static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+    return static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX));
 }

@@ -4,6 +4,7 @@
 #include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -11,7 +12,6 @@
 #include "util/NonTranslationStr.h"
 #include "util/Spreadsheet.h"
 #include "util/WatertestMethodFiles.h"
-#include "util/fieldtext.h"
 
 #include <QDebug>
 
@@ -147,7 +147,7 @@ bool hexDigit(char c, int& value)
 
 bool number(const std::string& text, long long& value)
 {
-    const auto read = util::wholeUnsigned(text, INT64_MAX);
+    const auto read = core::wholeUnsigned(text, INT64_MAX);
     if (read)
         value = static_cast<long long>(*read);
     return read.has_value();

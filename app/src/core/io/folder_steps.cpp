@@ -2,8 +2,8 @@
 
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
+#include "core/whole_number.h"
 #include "iolog.h"
-#include "util/fieldtext.h"
 
 #include <cctype>
 #include <cerrno>
@@ -104,7 +104,7 @@ bool read_time_mark(const std::string& path, std::time_t& seconds)
         return false;
     // The mark's text is the whole of it: a NUL or anything else after the
     // digits spoils it.
-    const auto value = util::wholeUnsigned(std::string_view(text, static_cast<std::size_t>(n)), INT64_MAX);
+    const auto value = core::wholeUnsigned(std::string_view(text, static_cast<std::size_t>(n)), INT64_MAX);
     if (!value || *value == 0)
         return false;
     seconds = static_cast<std::time_t>(*value);

@@ -2,6 +2,7 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "job/AbstractJob.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobState.h"
@@ -12,7 +13,6 @@
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
-#include "util/fieldtext.h"
 
 #include <QDateTime>
 
@@ -45,7 +45,7 @@ void jobEnded()
 // ignored; no digits or beyond 32 bits: 0.
 std::int32_t parseInt(const std::string& text)
 {
-    return static_cast<std::int32_t>(util::leadingInteger(text, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(core::leadingInteger(text, INT32_MIN, INT32_MAX));
 }
 
 // Seconds since 1970 of a local "yyyy-MM-dd hh:mm:ss"; 0xFFFFFFFF when it

@@ -3,13 +3,13 @@
 #include "context/measurement/ContextInterfaceServiceDiag.h"
 #include "context/shared/StepScreen.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/OperationTest.h"
 #include "methods/steps/StepCell.h"
 #include "setup/SystemInfo.h"
 #include "util/TextConversions.h"
-#include "util/fieldtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +43,7 @@ constexpr std::uint16_t kEnergyFailed = 438;
 // A whole base-10 number within int, or false.
 bool integerOf(const std::string& text, long& value)
 {
-    const auto number = util::wholeNumber(text, INT_MIN, INT_MAX);
+    const auto number = core::wholeNumber(text, INT_MIN, INT_MAX);
     if (number)
         value = static_cast<long>(*number);
     return number.has_value();

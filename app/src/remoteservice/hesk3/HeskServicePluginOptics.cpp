@@ -4,6 +4,7 @@
 
 #include "core/decfloat.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "methods/MFStepHandle.h"
 #include "methods/helper/MethodHelper.h"
@@ -17,7 +18,6 @@
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "util/TextConversions.h"
-#include "util/fieldtext.h"
 
 namespace hesk3::component {
 
@@ -167,8 +167,8 @@ bool HeskServicePlugin::parseEnergy(const std::string& reply, std::int32_t& samp
     if (parts.size() != 2)
         return false;
     // Each part read whole; one that is no 32-bit number reads 0.
-    sample = static_cast<std::int32_t>(util::wholeNumber(parts[0], INT32_MIN, INT32_MAX).value_or(0));
-    reference = static_cast<std::int32_t>(util::wholeNumber(parts[1], INT32_MIN, INT32_MAX).value_or(0));
+    sample = static_cast<std::int32_t>(core::wholeNumber(parts[0], INT32_MIN, INT32_MAX).value_or(0));
+    reference = static_cast<std::int32_t>(core::wholeNumber(parts[1], INT32_MIN, INT32_MAX).value_or(0));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "util/calc/ScopedDecimalContext.h"
-#include "util/fieldtext.h"
 
 #include <pugixml.hpp>
 
@@ -51,7 +51,7 @@ void logEmpty(const std::string& path)
 // A decimal integer with optional leading blanks and sign; false when no digit starts it.
 bool leadingInteger(const char* text, long& value)
 {
-    const auto number = util::leadingNumber(text, LONG_MIN, LONG_MAX);
+    const auto number = core::leadingNumber(text, LONG_MIN, LONG_MAX);
     if (number)
         value = static_cast<long>(*number);
     return number.has_value();

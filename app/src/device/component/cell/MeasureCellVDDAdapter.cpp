@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/CuvetteMonitorCallback.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
@@ -617,7 +618,7 @@ public:
     }
     uint32_t wavelength(const std::string& text)
     {
-        const auto number = util::wholeNumber(text, 0, UINT32_MAX);
+        const auto number = core::wholeNumber(text, 0, UINT32_MAX);
         if (!number)
             spoilt();
         return static_cast<uint32_t>(number.value_or(0));
@@ -1040,9 +1041,9 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
     if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text))
         return false;
     // The state a byte, the usages unsigned: one beyond refuses the reply.
-    const auto onoff = util::wholeNumber(util::cutFirstField(text), 0, 255);
-    const auto total = util::wholeUnsigned(util::cutFirstField(text));
-    const auto last = util::wholeUnsigned(util::cutFirstField(text));
+    const auto onoff = core::wholeNumber(util::cutFirstField(text), 0, 255);
+    const auto total = core::wholeUnsigned(util::cutFirstField(text));
+    const auto last = core::wholeUnsigned(util::cutFirstField(text));
     if (!onoff || !total || !last)
         return false;
     status._onoffStatus = static_cast<uint8_t>(*onoff);
@@ -1056,7 +1057,7 @@ bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value, int64_t min, int64_
     std::string text;
     if (!pause(200) || !readTextReply(text))
         return false;
-    const auto number = util::wholeNumber(text, min, max);
+    const auto number = core::wholeNumber(text, min, max);
     if (!number)
         return false;
     value = *number;
@@ -1269,7 +1270,7 @@ bool MeasureCellVDDAdapter::parseHolderPosition(const std::string& reply, uint8_
     const std::string::size_type close = reply.rfind('>');
     if (open == std::string::npos || close == std::string::npos || close < open)
         return false;
-    const auto read = util::wholeNumber(reply.substr(open + 1, close - open - 1), 0, 255);
+    const auto read = core::wholeNumber(reply.substr(open + 1, close - open - 1), 0, 255);
     if (!read)
         return false;
     position = static_cast<uint8_t>(*read);
@@ -1496,9 +1497,9 @@ bool MeasureCellVDDAdapter::parseDeviceInfo(std::string text, SdeviceInfo& info)
     // Fields 5 and 6 are 32-bit unsigned numbers, field 7 a byte: one that
     // is no number, or beyond its type, refuses the reply, and nothing of it
     // is kept.
-    const auto number5 = util::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
-    const auto number6 = util::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
-    const auto number7 = util::wholeNumber(util::cutFirstField(text), 0, 255);
+    const auto number5 = core::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
+    const auto number6 = core::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
+    const auto number7 = core::wholeNumber(util::cutFirstField(text), 0, 255);
     if (!number5 || !number6 || !number7) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDDAdapter::parseDeviceInfo a number of the reply is none: refused");
