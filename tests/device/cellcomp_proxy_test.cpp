@@ -325,6 +325,9 @@ TEST(CellComponent, AnAnswerCutShortIsRefusedAndASilentCellTimesOutAndBothRecove
         bool refused; // else the watchdog's time-out
     } cases[] = {
         {"mode=stop-mid-stream", true, true},
+        // Still at it: the refusal asks the cell to end it, or the next
+        // measurement finds it busy.
+        {"mode=stall-mid-stream", true, true},
         {"lose=SSPL@last", true, true},
         {"lose=MSPL@last", false, true},
         {"mode=silent", false, false},
@@ -447,8 +450,8 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
     EXPECT_EQ(ended.getGroup(), errorhandling::errUserAborted)
         << "ended by " << ended.getGroup() << "/" << ended.getSub();
     errorhandling::ErrInfo fired;
-    EXPECT_FALSE(watchdog.get(fired, 0)) << "the stop got in only after the watchdog ("
-                                         << fired.getGroup() << "/" << fired.getSub() << ")";
+    EXPECT_FALSE(watchdog.get(fired, 0))
+        << "the stop got in only after the watchdog (" << fired.getGroup() << "/" << fired.getSub() << ")";
     EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
     EXPECT_TRUE(sys.receivesLast("STPM"));
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
@@ -859,7 +862,8 @@ TEST(CellComponent, ShutdownEndsTheCellThreadBeforeItsTimerThread)
     ASSERT_TRUE(held.start(0));
     {
         std::unique_lock<std::mutex> lock(hold.mutex);
-        ASSERT_TRUE(hold.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return hold.holding; }));
+        ASSERT_TRUE(
+            hold.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return hold.holding; }));
     }
     EXPECT_FALSE(sys.cell->cellThreadEndedForTesting());
     auto shutdown = sys.life->systemShutdown();
@@ -1060,30 +1064,35 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
          }},
         {"MBLK", 3,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->calibrateBlank(wavelengths), [&] { return sys.proxy->blanksObtained(); },
-                             std::vector<SwaveBlank>());
+             return measured(
+                 sys, sys.proxy->calibrateBlank(wavelengths), [&] { return sys.proxy->blanksObtained(); },
+                 std::vector<SwaveBlank>());
          }},
         {"MENG", 3,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->measureEnergy(3, wavelengths), [&] { return sys.proxy->energyObtained(); },
-                             std::vector<MeasureCellProxy::SwaveEnergy>());
+             return measured(
+                 sys, sys.proxy->measureEnergy(3, wavelengths), [&] { return sys.proxy->energyObtained(); },
+                 std::vector<MeasureCellProxy::SwaveEnergy>());
          }},
         {"SBLK", 101,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->scanBlank(from, to, step, 3), [&] { return sys.proxy->blanksObtained(); },
-                             std::vector<SwaveBlank>());
+             return measured(
+                 sys, sys.proxy->scanBlank(from, to, step, 3), [&] { return sys.proxy->blanksObtained(); },
+                 std::vector<SwaveBlank>());
          }},
         {"SSPL", 101,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->scan(1, from, to, step, 3), [&] { return sys.proxy->resultObtained(); },
-                             std::vector<SwaveValue>());
+             return measured(
+                 sys, sys.proxy->scan(1, from, to, step, 3), [&] { return sys.proxy->resultObtained(); },
+                 std::vector<SwaveValue>());
          }},
         // The calibrations tell a refused answer by their verdict.
         {"CDKC", 4,
          [&](CellSystem& sys) {
              MeasureCellProxy::SdarkcurCalib dark;
              EXPECT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
-             const std::size_t values = dark._value.empty() ? 0 : std::count(dark._value.begin(), dark._value.end(), ',') + 1;
+             const std::size_t values =
+                 dark._value.empty() ? 0 : std::count(dark._value.begin(), dark._value.end(), ',') + 1;
              return outcomeOf(dark._err, values, !dark._ok);
          }},
         {"CSBL", 811,
@@ -1098,8 +1107,8 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
         const char* fault; // of the stream's code, at its first package
         bool refused;
     };
-    const std::vector<Run> runs = {{"lose", true},  {"lose", true},   {"late", true},    {"lose", true},
-                                   {"spoil", true}, {"spoil", true},  {"repeat", false}, {"", false}};
+    const std::vector<Run> runs = {{"lose", true},  {"lose", true},  {"late", true},    {"lose", true},
+                                   {"spoil", true}, {"spoil", true}, {"repeat", false}, {"", false}};
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
     core::future<errorhandling::ErrInfo> watchdog;
@@ -1111,13 +1120,15 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
     ASSERT_TRUE(sys.proxy->sendscanblank(scanBlanks).get(accepted, kWaitMs));
     for (const Stream& stream : streams) {
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const std::string fault = runs[i].fault[0] == '\0' ? std::string("lose=")
-                                                               : std::string(runs[i].fault) + "=" + stream.code + "@first";
-            const std::string where = std::string(stream.code) + ", run " + std::to_string(i + 1) + ": " + fault;
+            const std::string fault = runs[i].fault[0] == '\0'
+                                          ? std::string("lose=")
+                                          : std::string(runs[i].fault) + "=" + stream.code + "@first";
+            const std::string where =
+                std::string(stream.code) + ", run " + std::to_string(i + 1) + ": " + fault;
             ASSERT_TRUE(sys.rig.control(fault)) << where;
             const Outcome got = stream.run(sys);
-            std::printf("  %s -> %s, %zu values, %s\n", where.c_str(), got.refused ? "refused" : "whole", got.values,
-                        got.error.c_str());
+            std::printf("  %s -> %s, %zu values, %s\n", where.c_str(), got.refused ? "refused" : "whole",
+                        got.values, got.error.c_str());
             EXPECT_EQ(got.refused, runs[i].refused) << where;
             EXPECT_EQ(got.values, runs[i].refused ? 0u : stream.whole) << where;
             testsupport::ChannelLogCapture device(core::log::log_channel_DEVICE(), "cuvette", 0x000FFFFFu);
@@ -1126,7 +1137,8 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
             sys.proxy->getCuvettePos(ok, position);
             EXPECT_TRUE(ok) << where;
             EXPECT_EQ(position, 1) << where;
-            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos) << where << device.text();
+            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos)
+                << where << device.text();
         }
     }
     errorhandling::ErrInfo fired;
