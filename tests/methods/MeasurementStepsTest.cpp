@@ -406,9 +406,15 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
         std::vector<std::string> values;
         bool taken;
     } cases[] = {
-        {{"0.850", "-0.012"}, true}, {{"0.1234/75.12"}, true}, {{"0.850", "x"}, false},
-        {{"nan"}, false},            {{"inf"}, false},         {{"1e3"}, false},
-        {{" 0.5"}, false},           {{"0.1/x"}, false},       {{""}, false},
+        {{"0.850", "-0.012"}, true},
+        {{"0.1234/75.12"}, true},
+        {{"0.850", "x"}, false},
+        {{"nan"}, false},
+        {{"inf"}, false},
+        {{"1e3"}, false},
+        {{" 0.5"}, false},
+        {{"0.1/x"}, false},
+        {{""}, false},
     };
     job::JobExecutionContext ctx;
     method::StepWait wait(ctx);
@@ -424,7 +430,9 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
         ASSERT_TRUE(run.values.set(batch));
         ASSERT_TRUE(run.run.set(errorhandling::ErrInfo()));
         std::vector<std::string> taken;
-        const auto take = [&](const device::component::MeasureCellProxy::SwaveValue& v) { taken.push_back(v._value); };
+        const auto take = [&](const device::component::MeasureCellProxy::SwaveValue& v) {
+            taken.push_back(v._value);
+        };
         EXPECT_EQ(run.takeBatch(wait, *rig.cell.proxy, take), c.taken) << what;
         EXPECT_EQ(taken, c.taken ? c.values : std::vector<std::string>()) << what;
         EXPECT_EQ(run.valuesOver(), false) << what;
@@ -609,9 +617,11 @@ TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneOnTheVisEditionToo)
 // watchdog would have given it up (long: about 20 s a flow), never that
 // watchdog's hardware error. An answer of which nothing came is the cell
 // fallen silent (ACellThatFailsMidRunStopsTheCellAndKeepsNoResults).
-TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneAndTheNextIsWhole)
+namespace {
+
+std::vector<RefusedFlow> lostLastPackages()
 {
-    failEachAlone({
+    return {
         {"a photometric sample", "lose=MSPL@last", [] { return photometricOf("149"); }},
         {"a blank", "lose=MBLK@last", [] { return photometricOf("150"); }},
         {"a scan", "lose=SSPL@last", [] { return scanMethod("151", "500.0", "600.0", "1.0"); }},
@@ -620,7 +630,19 @@ TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneAndTh
         {"a kit's sample", "lose=MSPL@last", [] { return codedTestMethod("508"); }},
         {"a standard of a curve", "lose=MSPL@last", [] { return curveOf("322"); }, kStandard, 1},
         {"a performance test's reading", "lose=MSPL@last", [] { return performanceOf("702"); }, {}, 5},
-    });
+    };
+}
+
+} // namespace
+
+TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneAndTheNextIsWhole)
+{
+    failEachAlone(lostLastPackages());
+}
+
+TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneOnTheVisEditionToo)
+{
+    failEachAlone(lostLastPackages(), "vis");
 }
 
 TEST(ScanStep, ScansTheRangeAgainstTheBlankAndFindsPeaksAndValleys)
