@@ -6,6 +6,7 @@
 // failed (never a stop nobody made, never still measuring), nothing of it
 // stands as a value, and the instrument goes on.
 
+#include "brelantismodel/VuvizChartModel.h"
 #include "context/measurement/BlankResultContext.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/scanquantcolour/OnlineScreenScanContext.h"
@@ -107,6 +108,10 @@ TEST_F(RefusedScan, ABlankWhoseAnswerIsRefusedSaysItFailedAndKeepsItsPopup)
         EXPECT_FALSE(ErrorInteractions::errorStopped()) << c.fault;
         answerTheFailure();
         EXPECT_EQ(chartNote(), failedText()) << c.fault;
+        // Nothing of its answer drawn, no mark where it broke off.
+        auto* chart = qobject_cast<brelantismodel::VuvizChartModel*>(result->getChartModel());
+        ASSERT_NE(chart, nullptr) << c.fault;
+        EXPECT_TRUE(chart->shownPoints().empty()) << c.fault;
         hmi->screenshot(std::string("ScanBlank-") + c.grab + "-answered", "scanquantcolour");
         ASSERT_TRUE(steps->cellControl("spoil=\nlose="));
         steps->run.jobs.proxy->terminateJobs();
