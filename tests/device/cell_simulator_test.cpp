@@ -11,6 +11,9 @@
 
 using celltest::CellRig;
 
+// The simulator ends a few seconds after its peer let the line go, and at
+// once on SIGTERM; on a stalled machine that may be long after: only a
+// simulator that never ends fails.
 TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
 {
     {
@@ -22,7 +25,7 @@ TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
         EXPECT_FALSE(noReply);
         EXPECT_FALSE(rig.simulatorEnds(100));
         rig.adapter->closeDriver();
-        EXPECT_TRUE(rig.simulatorEnds(20000));
+        EXPECT_TRUE(rig.simulatorEnds(testsupport::kEventWaitMs));
     }
     {
         CellRig rig;
@@ -30,7 +33,7 @@ TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
         struct stat st;
         ASSERT_EQ(::lstat(link.c_str(), &st), 0);
         rig.terminateSimulator();
-        EXPECT_TRUE(rig.simulatorEnds(10000));
+        EXPECT_TRUE(rig.simulatorEnds(testsupport::kEventWaitMs));
         EXPECT_NE(::lstat(link.c_str(), &st), 0);
     }
 }
