@@ -420,10 +420,7 @@ std::uint32_t startMethod(RemoteServiceRun& run, const EndRow& row)
     GuiRun& gui = run.gui();
     if (std::string(row.method) == "VORTLAKOTDia")
         placeDiagnosisTool(run.roots());
-    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(row.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, row.method);
     EXPECT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString() << gui.output();
     if (row.leavesAtOnce)
         EXPECT_TRUE(gui.waitForOutput(std::string("ContextManager::pushContext page ") + row.page))
@@ -1081,10 +1078,7 @@ bool sessionClosedAfterStart(RemoteServiceRun& run, const EndRow& row)
     const char* taken = "CommandSet::HeskDataReceived(";
     if (!run.homeUp() || !inServiceMode(run))
         return false;
-    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(row.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, row.method);
     QElapsedTimer sinceAnswer;
     sinceAnswer.start();
     // Every telegram taken before is in the output once the start's last line is.
