@@ -728,18 +728,14 @@ constexpr char kUpdateOffered[] = "optical unit firmware update needed";
 constexpr const char* kUpdateWrites[] = {"srst_writedBytes", "udfm_writedBytes", "fileInfo_writedBytes",
                                          "writedSize is", "gtma_writedBytes"};
 
-// The optical unit's firmware of three packages on a stick plugged in, as
-// the program sees one outside the instrument.
+// The optical unit's firmware of three packages on a stick plugged in.
 bool plugInStickWithFirmware(RemoteServiceRun& run)
 {
-    const std::string stick = run.roots().devRoot() + "usb/sda1/";
-    std::error_code error;
-    std::filesystem::create_directories(stick, error);
+    const testsupport::TempDir stick;
     std::string image(3 * 10240 - 100, '\0');
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<char>(i * 7 + 3);
-    return !error && testsupport::writeFile(stick + "KovaUV.bin", image) &&
-           run.gui().waitForOutput("USBMemoryStick recognized on mount point");
+    return testsupport::writeFile(stick.file("KovaUV.bin"), image) && run.plugInStick(stick.path());
 }
 
 constexpr char kProgressPage[] = "ContextManager::pushContext page SubboardFw_Update.qml";

@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -147,6 +148,20 @@ public:
     bool cell(const std::string& line)
     {
         return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", line);
+    }
+
+    // Plugs in a stick holding the folder's files, as the program sees one
+    // outside the instrument: the folder moves onto the bus whole, so that
+    // the stick never shows without them. True once the program has it.
+    bool plugInStick(const std::string& folder)
+    {
+        const char* recognized = "USBMemoryStick recognized on mount point";
+        const std::size_t before = m_gui.count(recognized);
+        std::error_code error;
+        std::filesystem::create_directories(m_roots.devRoot() + "usb", error);
+        if (!error)
+            std::filesystem::rename(folder, m_roots.devRoot() + "usb/sda1", error);
+        return !error && m_gui.waitForOutput(recognized, kProgramStepMs, before + 1);
     }
 
 private:
