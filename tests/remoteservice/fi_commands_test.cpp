@@ -206,6 +206,15 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     // Nor one with a value beyond the 32 bits the list is written in.
     ASSERT_TRUE(cellControl("spoil=RDKC#1=4294967296"));
     EXPECT_EQ(fi("@RDKC"), "<>");
+    // A wavelength the cell gives with a sign, beyond 32 bits or as no
+    // number is none: nothing is answered (never <4294967295> for -1).
+    const std::string wavelength = fi("@RDWL");
+    EXPECT_EQ(wavelength, "<5460>"); // where the calibration left the grating
+    for (const char* spoil : {"RDWL=-1", "RDWL=4294967296", "RDWL"}) {
+        ASSERT_TRUE(cellControl(std::string("spoil=") + spoil));
+        EXPECT_TRUE(silent("@RDWL")) << spoil;
+    }
+    EXPECT_EQ(fi("@RDWL"), wavelength);
     EXPECT_EQ(fi("@CDKC"), "<1>");
 
     // The cell held by a job: every device command fails at once.
