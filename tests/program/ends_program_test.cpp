@@ -365,7 +365,8 @@ constexpr const char* kBegunBounds[] = {"MeasureCellVDD::bootloaderack waits "};
 // line is all that tells the moment proves nothing and is run again; what a
 // thread did once it saw the end is judged from that thread's own line of it.
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
-constexpr char kAnyLatchRaised[] = "shutdown_latch: raised (";
+// The latch's line of a factory reset's restart, its own end.
+constexpr char kResetRestarts[] = "shutdown_latch: raised (the factory reset restarts the instrument)";
 // What a thread writes when the end cut its wait short.
 constexpr char kCutShort[] = "cut short by the shutdown";
 constexpr char kEndWaitsForHold[] = "shutdown_latch: the end waits for ";
@@ -1330,13 +1331,13 @@ std::size_t boundAfterTheEnd(const std::string& out, const char* bound, std::siz
 std::string missed(const EndRow& row, const std::string& out, std::size_t brought, std::size_t endAt)
 {
     const auto cameFirst = [&](const char* line) { return out.find(line, brought) < endAt; };
-    // The program's own end (a factory reset's restart) had raised the latch
-    // when the signal came, which then raised nothing: the lines read before
-    // the signal do not tell that, as the pipe may hand them over later.
-    if (out.find(kLatchRaised) == npos)
-        if (const auto own = out.find(kAnyLatchRaised); own != npos)
-            return "the program's own end had begun: '" +
-                   out.substr(own, out.find_first_of("\r\n", own) - own) + "'";
+    // The reset's restart had raised the latch when the signal came, which
+    // then raised nothing: the lines read before the signal do not tell
+    // that, as the pipe may hand them over later. Any other end of its own
+    // is the program's, and the verdict tells it.
+    if (row.moment == Moment::FactoryReset && out.find(kLatchRaised) == npos &&
+        out.find(kResetRestarts) != npos)
+        return std::string("the reset was over: '") + kResetRestarts + "' came first";
     // A wait of the end that ran to its bound: the verdict tells it.
     for (const char* own : kEndsOwnBounds)
         if (out.find(own, endAt) != npos)
