@@ -20,9 +20,7 @@ TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
         CellRig rig;
         ASSERT_TRUE(rig.adapter->openDriver());
         ASSERT_TRUE(rig.adapter->connect());
-        bool noReply = true;
-        EXPECT_TRUE(rig.adapter->readAckReply(noReply));
-        EXPECT_FALSE(noReply);
+        EXPECT_EQ(celltest::firstAck(*rig.adapter), true);
         EXPECT_FALSE(rig.simulatorEnds(100));
         rig.adapter->closeDriver();
         EXPECT_TRUE(rig.simulatorEnds(testsupport::kEventWaitMs));
