@@ -13,6 +13,8 @@
 #include <optional>
 
 using celltest::CellRig;
+using celltest::firstAck;
+using celltest::firstAnswer;
 using celltest::pollUntil;
 using device::component::IOpticalUnit;
 using device::component::MeasureCellVDDAdapter;
@@ -37,26 +39,6 @@ std::vector<Record> collect(std::function<bool(errorhandling::ErrInfo&, std::vec
         return all.size() >= enough;
     });
     return all;
-}
-
-// The first answer the cell gives to the command just sent, however late it
-// comes: true for its acknowledgement, false for anything else; empty when
-// none came within the event wait.
-std::optional<bool> firstAnswer(std::function<bool(bool& noReply)> read)
-{
-    bool noReply = true;
-    bool ok = false;
-    if (!pollUntil([&] {
-            ok = read(noReply);
-            return !noReply;
-        }))
-        return std::nullopt;
-    return ok;
-}
-
-std::optional<bool> firstAck(Adapter& a)
-{
-    return firstAnswer([&](bool& noReply) { return a.readAckReply(noReply); });
 }
 
 // A streamed answer read to its end: the wavelengths of what it handed on,

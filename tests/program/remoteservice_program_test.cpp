@@ -86,10 +86,7 @@ void enterService(RemoteServiceRun& run, const EndPath& path)
     ASSERT_TRUE(run.pc().enterService("anna")) << gui.output();
     if (path.context == Context::Service)
         return;
-    const auto executed = ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(path.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, path.method);
     ASSERT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString();
     ASSERT_TRUE(run.waitForPage(path.page)) << run.page();
 }

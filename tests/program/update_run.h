@@ -197,10 +197,7 @@ inline std::size_t upgradeEntries(const testsupport::HostRoots& roots)
 inline bool updateStarted(RemoteServiceRun& run, const UpdateRig& rig, bool keep)
 {
     GuiRun& gui = run.gui();
-    std::error_code error;
-    std::filesystem::create_directories(run.roots().devRoot() + "usb", error);
-    std::filesystem::rename(rig.stick, run.roots().devRoot() + "usb/sda1", error);
-    if (error || !gui.waitForOutput("USBMemoryStick recognized on mount point"))
+    if (!run.plugInStick(rig.stick))
         return false;
     return run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") &&
            run.tapFor(kToolboxButton, "ContextManager::pushContext page Setup_Toolbox.qml") &&
