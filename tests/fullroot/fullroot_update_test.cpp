@@ -146,9 +146,9 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
                                    : QStringList{"--record", QString::fromStdString(record)});
             core::reboot_request::withdrawForTesting();
             FullRoot::leaveRoom(data, 0);
-            goesOn = setup::settleUpdateArming(told);
+            goesOn = setup::settleUpdateArming(told) == setup::StartSettled::goesOn;
             if (goesOn)
-                setup::UpdateArming::settleEepromAtStart(*eeprom);
+                goesOn = setup::UpdateArming::settleEepromAtStart(*eeprom);
             FullRoot::lift();
         }
         EXPECT_EQ(goesOn, refusing) << told;
@@ -164,8 +164,8 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
             EXPECT_EQ(eeprom->upgrade, 2u);
             // With room and the service: the mark taken back.
             PrivateBus answering(usb.file("answering-later-"), {"--record", QString::fromStdString(record)});
-            EXPECT_TRUE(setup::settleUpdateArming(told)) << told;
-            setup::UpdateArming::settleEepromAtStart(*eeprom);
+            EXPECT_EQ(setup::settleUpdateArming(told), setup::StartSettled::goesOn) << told;
+            EXPECT_TRUE(setup::UpdateArming::settleEepromAtStart(*eeprom));
             EXPECT_EQ(filesBelow(data), before);
             EXPECT_EQ(markedSlot(record), "booted") << readFile(record);
         } else {

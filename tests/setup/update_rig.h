@@ -40,6 +40,8 @@ public:
     }
     bool writeFirstStart(bool on) override
     {
+        if (writesFail)
+            return false;
         firstStart = on;
         return true;
     }
@@ -50,11 +52,14 @@ public:
     }
     bool writeUpgradeEntry(std::uint32_t type) override
     {
+        if (writesFail)
+            return false;
         upgrade = type;
         return true;
     }
     bool firstStart = false;
     std::uint32_t upgrade = 0;
+    bool writesFail = false; // a chip that reads and takes no write
 };
 
 // The data root with user data, a stick and the running version.
