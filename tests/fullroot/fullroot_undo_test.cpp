@@ -318,13 +318,6 @@ const std::vector<FaultRow>& rowsOf()
                 false, true);
             add("EveryMark_" + at, marks(times), true);
         }
-        // The first mark and the journal that would say so in its place: the
-        // journal (at "marking") goes, and no later start marks the slot
-        // again.
-        add("FirstMarkAndTheJournal_AtEveryTry",
-            {{"open", pattern("*/update_arming/undoing"), EIO, kEvery},
-             {"open", pattern("*/update_arming/journal*"), EIO, kEvery}},
-            true);
         // A read-only medium: every rename, write and removal of the undo.
         add("ReadOnly_TheArmingsFolder", {{"rename,open,unlink", pattern("*/update_arming*"), EROFS, kEvery}},
             false, true);

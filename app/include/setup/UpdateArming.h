@@ -31,13 +31,11 @@
 // marks are empty files), and goes on where a kill cut it. Its renames, marks
 // and EEPROM writes are tried again when they fail; a mark that cannot be
 // made is kept by the run (the step is done again by a later start), and an
-// undo that cannot say it has begun says so in the journal or, where that
-// cannot be written either, lets a journal go that would have the arming
-// finished. A start whose undo could not put the user data or the files back
-// stops before anything makes a store or a file in their place, and leaves
-// them in the arming's folder for the next start; a failed arming tells it.
-// What an arming cut before it changed anything leaves (its folder, its
-// files cut in their writes) goes, and stops no later arming.
+// undo that cannot say it has begun lets a journal go that would have the
+// arming finished (or, where that cannot go either, does not begin). A start whose undo could not put the
+// user data or the files back stops before anything makes a store or a file in their place, and leaves them
+// in the arming's folder for the next start; a failed arming tells it. What an arming cut before it changed
+// anything leaves (its folder, its files cut in their writes) goes, and stops no later arming.
 // settleFilesAtStart() is the first step of a start, before anything uses
 // the data root; settleEepromAtStart() ends an undo once the EEPROM is
 // reachable, before anything reads its records.

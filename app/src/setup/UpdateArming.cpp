@@ -545,29 +545,20 @@ bool undoEeprom(const Records& records, UpdateArmingEeprom& eeprom)
 // The undo begins: a start after a kill from here on goes on with it, and
 // never takes the arming for one to finish. When no mark of the arming can
 // stand, that is kept first (either mark says the undo has begun). Without
-// a mark the journal says so ("undoing"); where it cannot be written, a
-// journal that would have a start mark the slot again goes, when the records
-// before it read (a start undoes an arming whose journal does not read from
-// them), and one that would have it undone stays. This run goes on with the
-// undo all the same. False when nothing can say so and the journal would
-// have a later start finish the arming: the undo does not begin, and
+// a mark, a journal that would have a start mark the slot again goes, when
+// the records before it read (a start undoes an arming whose journal does
+// not read from them); one that would have it undone stays. This run goes
+// on with the undo all the same. False when the journal would have a later
+// start finish the arming and cannot go: the undo does not begin, and
 // everything stays as it is, as a kill here would leave it.
-bool beginUndo(bool markMayStand, Journal* journal, bool beforeRead)
+bool beginUndo(bool markMayStand, const Journal* journal, bool beforeRead)
 {
     if (!markMayStand)
         noteThisRun(&ThisRun::unmarked);
     if (markMayStand ? markDone(kUndoing) : markDone(kUnmarked) || markDone(kUndoing))
         return true;
     noteThisRun(&ThisRun::undoBegun);
-    if (journal == nullptr)
-        return true;
-    const Stage stage = journal->stage;
-    if (setStage(*journal, Stage::undoing)) {
-        step("journal says undoing");
-        return true;
-    }
-    journal->stage = stage;
-    if (stage == Stage::prepare || stage == Stage::undoing)
+    if (journal == nullptr || journal->stage != Stage::marking)
         return true;
     if (beforeRead && (::unlink(arming(kJournal).c_str()) == 0 || errno == ENOENT)) {
         core::io::sync_folder(arming());
@@ -802,7 +793,7 @@ enum class MarkLeft
 // An arming that is not to be: undone at once, and what could not be is
 // logged and left to the next start. User data that could not be put back
 // stays in the arming's folder, where the next start finds it.
-UpdateArming::Armed fail(Journal& journal, UpdateArmingEeprom* eeprom, MarkLeft mark)
+UpdateArming::Armed fail(const Journal& journal, UpdateArmingEeprom* eeprom, MarkLeft mark)
 {
     if (!beginUndo(mark != MarkLeft::none, &journal, true)) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
