@@ -80,21 +80,7 @@ protected:
         eeprom.upgrade = 2; // an optical-unit update not yet in the history
         before = filesBelow(data);
         // An arming killed while the update service held its mark.
-        PrivateBus held(usb.file("held-"), {"--record", QString::fromStdString(record), "--hold-mark"});
-        setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
-            if (step != "mark rescue.0 asked")
-                return;
-            EXPECT_TRUE(testsupport::eventually(
-                [&] { return readFile(record).find("Mark active rescue.0") != std::string::npos; }));
-            fs::copy(data, pending.file("root/"), fs::copy_options::recursive);
-            throw Killed();
-        });
-        try {
-            setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, &eeprom);
-        } catch (const Killed&) {
-        }
-        setup::UpdateArming::setStepHookForTesting(nullptr);
-        updatetest::releaseFakeRauc(held.address);
+        armKilledAtTheMark(usb.file("held-"), record, eeprom, pending.file("root/"));
         ASSERT_TRUE(eeprom.firstStart);
         ASSERT_EQ(eeprom.upgrade, 1u);
         killedEeprom = eeprom;

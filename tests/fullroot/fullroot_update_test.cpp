@@ -113,26 +113,9 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
         writeFile(record, "");
         {
             // The kill, as the medium and the EEPROM keep it.
-            PrivateBus held(usb.file(refusing ? "held-r-" : "held-a-"),
-                            {"--record", QString::fromStdString(record), "--hold-mark"});
             testsupport::TempDir image;
-            struct Killed
-            {
-            };
-            setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
-                if (step != "mark rescue.0 asked")
-                    return;
-                EXPECT_TRUE(testsupport::eventually(
-                    [&] { return readFile(record).find("Mark active rescue.0") != std::string::npos; }));
-                fs::copy(data, image.file("root/"), fs::copy_options::recursive);
-                throw Killed();
-            });
-            try {
-                setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, eeprom.get());
-            } catch (const Killed&) {
-            }
-            setup::UpdateArming::setStepHookForTesting(nullptr);
-            updatetest::releaseFakeRauc(held.address);
+            armKilledAtTheMark(usb.file(refusing ? "held-r-" : "held-a-"), record, *eeprom,
+                               image.file("root/"));
             fs::remove_all(data);
             fs::copy(image.file("root/"), data, fs::copy_options::recursive);
         }

@@ -141,6 +141,7 @@ long long sizeBelow(const std::string& folder)
 }
 
 long long currentOffset(int fd);
+bool pathOf(int fd, char (&target)[4096]);
 
 // The calls a failing medium refuses.
 enum CallKind : unsigned
@@ -169,15 +170,9 @@ std::string pathOfCall(int folder, const char* path)
 {
     if (path == nullptr)
         return std::string();
-    if (path[0] == '/' || folder == AT_FDCWD)
-        return path;
     char target[4096];
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
-    const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    if (n <= 0)
+    if (path[0] == '/' || folder == AT_FDCWD || !pathOf(folder, target))
         return path;
-    target[n] = '\0';
     return std::string(target) + "/" + path;
 }
 
@@ -207,9 +202,11 @@ bool failed(unsigned kind, const std::string& first, const std::string& second =
     return false;
 }
 
-bool forWriting(int flags)
+// Whether an open is one to fail: one for writing (errno set then).
+bool openRefused(int folder, const char* path, int flags)
 {
-    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 &&
+           failed(kOpenForWriting, pathOfCall(folder, path));
 }
 
 // Whether the resolved path is the root or lies below it; with the root and
@@ -487,37 +484,29 @@ __attribute__((visibility("default"))) int rmdir(const char* path)
     return real(path);
 }
 
-// open, open64, openat and openat64: the mode follows only with O_CREAT or
+// open, open64, openat and openat64. The mode follows only with O_CREAT or
 // O_TMPFILE.
+#define FULLROOT_MODE_OF(flags)                                                                              \
+    mode_t mode = 0;                                                                                         \
+    if (((flags)&O_CREAT) != 0 || ((flags)&__O_TMPFILE) == __O_TMPFILE) {                                    \
+        va_list arguments;                                                                                   \
+        va_start(arguments, flags);                                                                          \
+        mode = va_arg(arguments, mode_t);                                                                    \
+        va_end(arguments);                                                                                   \
+    }
 #define FULLROOT_OPEN(name)                                                                                  \
     __attribute__((visibility("default"))) int name(const char* path, int flags, ...)                        \
     {                                                                                                        \
         static const auto real = next<int (*)(const char*, int, ...)>(#name);                                \
-        mode_t mode = 0;                                                                                     \
-        if ((flags & O_CREAT) != 0 || (flags & __O_TMPFILE) == __O_TMPFILE) {                                \
-            va_list arguments;                                                                               \
-            va_start(arguments, flags);                                                                      \
-            mode = va_arg(arguments, mode_t);                                                                \
-            va_end(arguments);                                                                               \
-        }                                                                                                    \
-        if (forWriting(flags) && failed(kOpenForWriting, pathOfCall(AT_FDCWD, path)))                        \
-            return -1;                                                                                       \
-        return real(path, flags, mode);                                                                      \
+        FULLROOT_MODE_OF(flags)                                                                              \
+        return openRefused(AT_FDCWD, path, flags) ? -1 : real(path, flags, mode);                            \
     }
 #define FULLROOT_OPENAT(name)                                                                                \
     __attribute__((visibility("default"))) int name(int folder, const char* path, int flags, ...)            \
     {                                                                                                        \
         static const auto real = next<int (*)(int, const char*, int, ...)>(#name);                           \
-        mode_t mode = 0;                                                                                     \
-        if ((flags & O_CREAT) != 0 || (flags & __O_TMPFILE) == __O_TMPFILE) {                                \
-            va_list arguments;                                                                               \
-            va_start(arguments, flags);                                                                      \
-            mode = va_arg(arguments, mode_t);                                                                \
-            va_end(arguments);                                                                               \
-        }                                                                                                    \
-        if (forWriting(flags) && failed(kOpenForWriting, pathOfCall(folder, path)))                          \
-            return -1;                                                                                       \
-        return real(folder, path, flags, mode);                                                              \
+        FULLROOT_MODE_OF(flags)                                                                              \
+        return openRefused(folder, path, flags) ? -1 : real(folder, path, flags, mode);                      \
     }
 FULLROOT_OPEN(open)
 FULLROOT_OPEN(open64)
@@ -525,6 +514,7 @@ FULLROOT_OPENAT(openat)
 FULLROOT_OPENAT(openat64)
 #undef FULLROOT_OPEN
 #undef FULLROOT_OPENAT
+#undef FULLROOT_MODE_OF
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer, size_t count)
 {
