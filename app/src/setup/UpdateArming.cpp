@@ -1084,10 +1084,8 @@ UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
         told += "; the start stops until they are back (they wait in " + arming() + ")";
         return AtStart::stopped;
     }
-    {
-        std::lock_guard<std::mutex> lock(g_thisRunMutex);
-        g_thisRun.settling = there(arming());
-    }
+    if (there(arming()))
+        noteThisRun(&ThisRun::settling);
     return AtStart::undone;
 }
 
