@@ -5,6 +5,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "setup/DueNotes.h"
 #include "setup/InstrumentEdition.h"
@@ -38,14 +39,12 @@ struct Image
         if (name.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos || dot < prefix.size())
             return false;
         image.file = name.substr(prefix.size(), dot - prefix.size());
-        const std::string size = name.substr(dot + 1);
-        if (size.empty() || size.size() > 9 ||
-            !std::all_of(size.begin(), size.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        const auto size = core::wholeNumber(name.substr(dot + 1), 1, 999999999);
+        if (!size)
             return false;
-        image.size = std::stoll(size);
+        image.size = *size;
         using Adapter = device::component::MeasureCellVDDAdapter;
-        return image.size > 0 &&
-               (image.file == Adapter::firmwareFileName(1) || image.file == Adapter::firmwareFileName(2));
+        return image.file == Adapter::firmwareFileName(1) || image.file == Adapter::firmwareFileName(2);
     }
     // The data root holds the image as the update sent it.
     bool found() const
