@@ -197,6 +197,12 @@ protected:
         writeFile(record, "");
         return files;
     }
+    // The same, wiping, on an update service of its own that takes the mark.
+    std::map<std::string, std::string> armedFilesWithTheService()
+    {
+        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
+        return armedFiles(false);
+    }
 
     // Runs the work on a thread of its own against an update service that
     // holds every mark; once it holds the marks asked for, the end begins
@@ -323,10 +329,7 @@ TEST_F(UpdateKills, AKillAtAnyWriteOfAFailedArmingsUndoLeavesItUntouched)
 // slot is marked again) or undone, the mark taken back.
 TEST_F(UpdateKills, AKillAtAnyWriteOfAStartsUndoLeavesItWholeOrUntouched)
 {
-    const auto armed = [&] {
-        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
-        return armedFiles(false);
-    }();
+    const auto armed = armedFilesWithTheService();
     Image pending;
     {
         PrivateBus bus(usb.file("held-"), {"--record", QString::fromStdString(record), "--hold-mark"});
@@ -573,10 +576,7 @@ TEST_F(PendingMark, AnEndAtTheStartsMarkEndsItsWaitAndKeepsTheArmingForTheNextSt
 // the update is armed whole.
 TEST_F(UpdateKills, AnEndDuringAnUnansweredMarkLeavesTheArmingToTheNextStart)
 {
-    const auto armed = [&] {
-        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
-        return armedFiles(false);
-    }();
+    const auto armed = armedFilesWithTheService();
     setup::UpdateArming::Armed result = setup::UpdateArming::Armed::armed;
     endWhileTheMarkIsHeld([&] { result = arm(false); }, "Mark active rescue.0\n", "the arming");
     EXPECT_EQ(result, setup::UpdateArming::Armed::leftMarked);
@@ -593,10 +593,7 @@ TEST_F(UpdateKills, AnEndDuringAnUnansweredMarkLeavesTheArmingToTheNextStart)
 // finishes its wipe without marking the slot again.
 TEST_F(UpdateKills, AMarkAnsweredWithinTheEndsAllowanceLeavesTheUpdateArmedWhole)
 {
-    const auto armed = [&] {
-        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
-        return armedFiles(false);
-    }();
+    const auto armed = armedFilesWithTheService();
     PrivateBus slow(usb.file("slow-"), {"--record", QString::fromStdString(record), "--hold-mark"});
     // The answer comes as the end's wait for it begins.
     setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
