@@ -178,6 +178,9 @@ struct FaultRow
     bool markedAgain = false;
     // The fault meets the second start instead (the mark taken back there).
     bool atTheSecond = false;
+    // The mark that fails once, made by its next try: the first start
+    // leaves it for a later start to go by.
+    const char* madeAgain = nullptr;
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os)
@@ -223,6 +226,9 @@ TEST_P(StartsUndoOnAFailingMedium, TheNextStartFindsEveryResultAndNoUpdateThatDi
                 << "a store in place of the user's";
         }
         EXPECT_TRUE(interimStores().empty());
+        if (row.madeAgain != nullptr) {
+            EXPECT_TRUE(fs::exists(data + "update_arming/" + row.madeAgain)) << first.told;
+        }
     }
     PrivateBus answering(usb.file("second-"), {"--record", QString::fromStdString(record)});
     const long long failedBefore = FullRoot::failedCalls();
@@ -277,10 +283,11 @@ const std::vector<FaultRow>& rowsOf()
     static NamedRows named = [] {
         NamedRows made;
         const auto add = [&](std::string name, std::vector<Fault> faults, bool goesOn,
-                             bool markedAgain = false, bool atTheSecond = false) {
+                             bool markedAgain = false, bool atTheSecond = false,
+                             const char* madeAgain = nullptr) {
             made.names.push_back(std::move(name));
             made.rows.push_back(
-                {made.names.back().c_str(), std::move(faults), goesOn, markedAgain, atTheSecond});
+                {made.names.back().c_str(), std::move(faults), goesOn, markedAgain, atTheSecond, madeAgain});
         };
         const auto pattern = [&](std::string text) {
             made.patterns.push_back(std::move(text));
@@ -299,7 +306,8 @@ const std::vector<FaultRow>& rowsOf()
                 {{"rename", pattern("*/update_arming/config.ini"), EIO, times}}, !every);
             for (const char* mark : {"undoing", "files_back", "eeprom_back"})
                 add(std::string("Mark_") + mark + "_" + at,
-                    {{"open", pattern(std::string("*/update_arming/") + mark), EIO, times}}, true);
+                    {{"open", pattern(std::string("*/update_arming/") + mark), EIO, times}}, true, false,
+                    false, every ? nullptr : mark);
             add("Mark_unmarked_" + at, {{"open", pattern("*/update_arming/unmarked"), EIO, times}}, true,
                 false, true);
             add("EveryMark_" + at, marks(times), true);
