@@ -279,4 +279,28 @@ inline qdhesk3::MResponse startRemoteMethod(RemoteServiceRun& run, const std::st
     }
 }
 
+// A user on the home screen starts a photometric method by touch: the
+// blank (the first time the method runs) and then the sample are measured by
+// the cell, and the result shows; the home button returns.
+inline void touchMeasurementStarts(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    const std::string blankWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=";
+    const std::string sampleWaits = "MF_Blank::backExecuteImpl futureJobMessagesIn 8119";
+    const std::size_t sampleSteps = gui.count(sampleWaits);
+    ASSERT_TRUE(run.tapFor(kPhotometricButton, "Create context List_method.qml")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("List_method.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kFirstMethodStart, blankWaits)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    const std::string& out = gui.output();
+    if (out.compare(out.rfind(blankWaits) + blankWaits.size(), 1, "1") == 0) {
+        ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::calibblank photo blank start")) << gui.output();
+    }
+    ASSERT_TRUE(run.waitForMore(sampleWaits, sampleSteps)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::photometric photo sample start")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("ResultScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kHome, "ContextManager::resetContextStack page Home.qml")) << gui.output();
+}
+
 } // namespace programtest

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -206,6 +207,14 @@ inline bool updateStarted(RemoteServiceRun& run, const UpdateRig& rig, bool keep
            run.tapFor(keep ? kPopupYes : kPopupNo,
                       std::string("SetupFWUpdateContext::startInstrumentUpdate") + "(") &&
            gui.output().find(std::string("keep user data: ") + (keep ? "yes" : "no")) != std::string::npos;
+}
+
+// The program a wrapper (strace) started: its first child; 0 when none.
+inline pid_t wrappedProgram(const GuiRun& gui)
+{
+    const std::string pid = std::to_string(gui.pid());
+    return static_cast<pid_t>(
+        std::atol(testsupport::readFile("/proc/" + pid + "/task/" + pid + "/children").c_str()));
 }
 
 // SIGKILL; -1 once the program has gone.
