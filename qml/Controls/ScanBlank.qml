@@ -4,4 +4,6 @@ import QtQuick 2.12
 ScanChartPanel {
     stopped: screen && typeof screen.getIsBlankMeasurementStopped === "function"
              ? screen.getIsBlankMeasurementStopped() : false
+    failed: screen && typeof screen.getIsMeasurementFailed === "function"
+            ? screen.getIsMeasurementFailed() : false
 }

@@ -310,30 +310,69 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     EXPECT_EQ(values.size(), 1u);
 }
 
-// A cell falling silent mid-stream ends the operation with a time-out error
-// instead of a hang; the next request starts afresh.
-TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
+// A measurement whose answer stops part way (the cell stops streaming, or
+// the answer's last package is lost on the line) did not come whole: once
+// the no-progress watchdog would give it up, its answer is refused and the
+// operation ends as failed with the read's error, no watchdog's hardware
+// error; a cell of which nothing came fell silent and gets the watchdog's
+// time-out. Either way the next request starts afresh.
+TEST(CellComponent, AnAnswerCutShortIsRefusedAndASilentCellTimesOutAndBothRecover)
 {
+    const struct
+    {
+        const char* control;
+        bool scan;
+        bool refused; // else the watchdog's time-out
+    } cases[] = {
+        {"mode=stop-mid-stream", true, true},
+        // Still at it: the refusal asks the cell to end it, or the next
+        // measurement finds it busy.
+        {"mode=stall-mid-stream", true, true},
+        {"lose=SSPL@last", true, true},
+        {"lose=MSPL@last", false, true},
+        {"mode=silent", false, false},
+    };
     CellSystem sys("normal", 10);
     ASSERT_TRUE(sys.connected());
-    auto errors = sys.proxy->getErrorInfo();
-    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
-    auto done = sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3);
-    std::vector<SwaveValue> points;
-    sys.collect([&] { return sys.proxy->resultObtained(); }, done, points);
-    errorhandling::ErrInfo outcome;
-    ASSERT_TRUE(done.get(outcome, kWaitMs));
-    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
-    ASSERT_TRUE(errors.get(outcome, kWaitMs));
-    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
-    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateError);
+    for (const auto& c : cases) {
+        core::future<errorhandling::ErrInfo> watchdog;
+        ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
+        ASSERT_TRUE(sys.rig.control(c.control)) << c.control;
+        auto done = c.scan ? sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3)
+                           : sys.proxy->photometric(1, {5460, 6000}, {{5460, "3", "0"}, {6000, "3", "0"}});
+        std::vector<SwaveValue> points;
+        sys.collect([&] { return sys.proxy->resultObtained(); }, done, points);
+        errorhandling::ErrInfo outcome;
+        ASSERT_TRUE(done.get(outcome, kWaitMs)) << c.control;
+        errorhandling::ErrInfo fired;
+        if (c.refused) {
+            EXPECT_TRUE(outcome.isRefusedAnswer())
+                << c.control << ": " << outcome.getGroup() << "/" << outcome.getSub();
+            EXPECT_FALSE(points.empty()) << c.control << ": part of it came";
+            EXPECT_FALSE(watchdog.get(fired, 0))
+                << c.control << ": " << fired.getGroup() << "/" << fired.getSub();
+            EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped) << c.control;
+        } else {
+            EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231)) << c.control;
+            ASSERT_TRUE(watchdog.get(fired, kWaitMs)) << c.control;
+            EXPECT_TRUE(fired.equals(errorhandling::errConnectionTimeOut, 231)) << c.control;
+            EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateError) << c.control;
+        }
 
-    ASSERT_TRUE(sys.rig.control("mode=normal"));
-    errorhandling::ErrInfo err;
-    ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs));
-    EXPECT_TRUE(err.isOK()) << err.getGroup() << "/" << err.getSub();
-    EXPECT_TRUE(
-        celltest::pollUntil([&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
+        ASSERT_TRUE(sys.rig.control("mode=normal\nlose=")) << c.control;
+        errorhandling::ErrInfo err;
+        ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs)) << c.control;
+        EXPECT_TRUE(err.isOK()) << c.control << ": " << err.getGroup() << "/" << err.getSub();
+        EXPECT_TRUE(celltest::pollUntil([&] {
+            return sys.cell->cellState() == device::component::eCellStateStopped;
+        })) << c.control;
+        auto again = sys.proxy->photometric(1, {5460}, {{5460, "3", "0"}});
+        std::vector<SwaveValue> values;
+        ASSERT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, again, values)) << c.control;
+        ASSERT_TRUE(again.get(outcome, kWaitMs)) << c.control;
+        EXPECT_TRUE(outcome.isOK()) << c.control << ": " << outcome.getGroup() << "/" << outcome.getSub();
+        EXPECT_EQ(values.size(), 1u) << c.control << ": the next answer read whole";
+    }
 }
 
 // While the cell thread polls a silent cell for a reply, each of its passes
@@ -411,8 +450,8 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
     EXPECT_EQ(ended.getGroup(), errorhandling::errUserAborted)
         << "ended by " << ended.getGroup() << "/" << ended.getSub();
     errorhandling::ErrInfo fired;
-    EXPECT_FALSE(watchdog.get(fired, 0)) << "the stop got in only after the watchdog ("
-                                         << fired.getGroup() << "/" << fired.getSub() << ")";
+    EXPECT_FALSE(watchdog.get(fired, 0))
+        << "the stop got in only after the watchdog (" << fired.getGroup() << "/" << fired.getSub() << ")";
     EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
     EXPECT_TRUE(sys.receivesLast("STPM"));
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
@@ -823,7 +862,8 @@ TEST(CellComponent, ShutdownEndsTheCellThreadBeforeItsTimerThread)
     ASSERT_TRUE(held.start(0));
     {
         std::unique_lock<std::mutex> lock(hold.mutex);
-        ASSERT_TRUE(hold.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return hold.holding; }));
+        ASSERT_TRUE(
+            hold.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return hold.holding; }));
     }
     EXPECT_FALSE(sys.cell->cellThreadEndedForTesting());
     auto shutdown = sys.life->systemShutdown();
@@ -1024,30 +1064,35 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
          }},
         {"MBLK", 3,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->calibrateBlank(wavelengths), [&] { return sys.proxy->blanksObtained(); },
-                             std::vector<SwaveBlank>());
+             return measured(
+                 sys, sys.proxy->calibrateBlank(wavelengths), [&] { return sys.proxy->blanksObtained(); },
+                 std::vector<SwaveBlank>());
          }},
         {"MENG", 3,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->measureEnergy(3, wavelengths), [&] { return sys.proxy->energyObtained(); },
-                             std::vector<MeasureCellProxy::SwaveEnergy>());
+             return measured(
+                 sys, sys.proxy->measureEnergy(3, wavelengths), [&] { return sys.proxy->energyObtained(); },
+                 std::vector<MeasureCellProxy::SwaveEnergy>());
          }},
         {"SBLK", 101,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->scanBlank(from, to, step, 3), [&] { return sys.proxy->blanksObtained(); },
-                             std::vector<SwaveBlank>());
+             return measured(
+                 sys, sys.proxy->scanBlank(from, to, step, 3), [&] { return sys.proxy->blanksObtained(); },
+                 std::vector<SwaveBlank>());
          }},
         {"SSPL", 101,
          [&](CellSystem& sys) {
-             return measured(sys, sys.proxy->scan(1, from, to, step, 3), [&] { return sys.proxy->resultObtained(); },
-                             std::vector<SwaveValue>());
+             return measured(
+                 sys, sys.proxy->scan(1, from, to, step, 3), [&] { return sys.proxy->resultObtained(); },
+                 std::vector<SwaveValue>());
          }},
         // The calibrations tell a refused answer by their verdict.
         {"CDKC", 4,
          [&](CellSystem& sys) {
              MeasureCellProxy::SdarkcurCalib dark;
              EXPECT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
-             const std::size_t values = dark._value.empty() ? 0 : std::count(dark._value.begin(), dark._value.end(), ',') + 1;
+             const std::size_t values =
+                 dark._value.empty() ? 0 : std::count(dark._value.begin(), dark._value.end(), ',') + 1;
              return outcomeOf(dark._err, values, !dark._ok);
          }},
         {"CSBL", 811,
@@ -1062,8 +1107,8 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
         const char* fault; // of the stream's code, at its first package
         bool refused;
     };
-    const std::vector<Run> runs = {{"lose", true},  {"lose", true},   {"late", true},    {"lose", true},
-                                   {"spoil", true}, {"spoil", true},  {"repeat", false}, {"", false}};
+    const std::vector<Run> runs = {{"lose", true},  {"lose", true},  {"late", true},    {"lose", true},
+                                   {"spoil", true}, {"spoil", true}, {"repeat", false}, {"", false}};
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
     core::future<errorhandling::ErrInfo> watchdog;
@@ -1075,13 +1120,15 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
     ASSERT_TRUE(sys.proxy->sendscanblank(scanBlanks).get(accepted, kWaitMs));
     for (const Stream& stream : streams) {
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const std::string fault = runs[i].fault[0] == '\0' ? std::string("lose=")
-                                                               : std::string(runs[i].fault) + "=" + stream.code + "@first";
-            const std::string where = std::string(stream.code) + ", run " + std::to_string(i + 1) + ": " + fault;
+            const std::string fault = runs[i].fault[0] == '\0'
+                                          ? std::string("lose=")
+                                          : std::string(runs[i].fault) + "=" + stream.code + "@first";
+            const std::string where =
+                std::string(stream.code) + ", run " + std::to_string(i + 1) + ": " + fault;
             ASSERT_TRUE(sys.rig.control(fault)) << where;
             const Outcome got = stream.run(sys);
-            std::printf("  %s -> %s, %zu values, %s\n", where.c_str(), got.refused ? "refused" : "whole", got.values,
-                        got.error.c_str());
+            std::printf("  %s -> %s, %zu values, %s\n", where.c_str(), got.refused ? "refused" : "whole",
+                        got.values, got.error.c_str());
             EXPECT_EQ(got.refused, runs[i].refused) << where;
             EXPECT_EQ(got.values, runs[i].refused ? 0u : stream.whole) << where;
             testsupport::ChannelLogCapture device(core::log::log_channel_DEVICE(), "cuvette", 0x000FFFFFu);
@@ -1090,7 +1137,8 @@ TEST(CellComponent, EveryStreamGetsTheSameVerdictForTheSameFaultEveryTime)
             sys.proxy->getCuvettePos(ok, position);
             EXPECT_TRUE(ok) << where;
             EXPECT_EQ(position, 1) << where;
-            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos) << where << device.text();
+            EXPECT_NE(device.text().find("getcuvettepos to sleep? 0"), std::string::npos)
+                << where << device.text();
         }
     }
     errorhandling::ErrInfo fired;

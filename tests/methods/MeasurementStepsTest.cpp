@@ -4,6 +4,10 @@
 // the recording stand-in plays the screens. The value rules are checked on
 // their own.
 
+#include "importexport/FactoryMethods.h"
+#include "methods/MeasuringRun.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/step_play.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_Color.h"
 #include "methods/steps/MF_PeakValley.h"
@@ -12,8 +16,6 @@
 #include "methods/steps/MF_Quantification.h"
 #include "methods/steps/MF_Scan.h"
 #include "methods/steps/MF_Service.h"
-#include "methods/MeasuringRun.h"
-#include "methods/step_play.h"
 
 #include <gtest/gtest.h>
 
@@ -331,9 +333,10 @@ TEST(PhotometricStep, AFinishedSeriesIsExportedSampleBySampleWithItsStatistics)
     }));
 }
 
-// Long: the cell's watchdog gives each failing run up after 20 s without an
-// answer; one rig serves the three runs, the cell answering well again
-// between them.
+// Long: each failing run is given up after the cell's watchdog's 20 s
+// without progress (a silent cell with its time-out, a stream stopped part
+// way refused as an answer that did not come whole); one rig serves the
+// three runs, the cell answering well again between them.
 TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
 {
     // The cell fails from the measurement on: its mode is switched before the
@@ -403,9 +406,15 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
         std::vector<std::string> values;
         bool taken;
     } cases[] = {
-        {{"0.850", "-0.012"}, true}, {{"0.1234/75.12"}, true}, {{"0.850", "x"}, false},
-        {{"nan"}, false},            {{"inf"}, false},         {{"1e3"}, false},
-        {{" 0.5"}, false},           {{"0.1/x"}, false},       {{""}, false},
+        {{"0.850", "-0.012"}, true},
+        {{"0.1234/75.12"}, true},
+        {{"0.850", "x"}, false},
+        {{"nan"}, false},
+        {{"inf"}, false},
+        {{"1e3"}, false},
+        {{" 0.5"}, false},
+        {{"0.1/x"}, false},
+        {{""}, false},
     };
     job::JobExecutionContext ctx;
     method::StepWait wait(ctx);
@@ -421,7 +430,9 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
         ASSERT_TRUE(run.values.set(batch));
         ASSERT_TRUE(run.run.set(errorhandling::ErrInfo()));
         std::vector<std::string> taken;
-        const auto take = [&](const device::component::MeasureCellProxy::SwaveValue& v) { taken.push_back(v._value); };
+        const auto take = [&](const device::component::MeasureCellProxy::SwaveValue& v) {
+            taken.push_back(v._value);
+        };
         EXPECT_EQ(run.takeBatch(wait, *rig.cell.proxy, take), c.taken) << what;
         EXPECT_EQ(taken, c.taken ? c.values : std::vector<std::string>()) << what;
         EXPECT_EQ(run.valuesOver(), false) << what;
@@ -433,60 +444,79 @@ TEST(MeasuringValues, ABatchWithAValueThatIsNoNumberIsRefusedWhole)
     }
 }
 
-// The measuring streams: one answer of the cell refused (a value that is no
-// number, "x" in a well-formed frame, or the first package lost on the
-// line) fails the measurement it reaches, whatever it measures, and that
-// alone: the job ends with the step's error, the only popup asked for tells
-// a refused answer (a failed measurement to try again, never a hardware
-// error that wants a restart), a refused blank tells the screen that it
-// failed (no stop nobody made), nothing is stored or shown, no saved blank
-// is written and nothing that is no number is sent to the cell. The same
-// method measured again then is measured whole.
-TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
+namespace {
+
+// A measurement whose answer the cell's adapter refuses, in the flow of a
+// method: the fault the simulated cell is given, the method, and the
+// screen's flags (a standard of a calibration curve).
+struct RefusedFlow
 {
-    const struct
-    {
-        const char* what;
-        const char* fault;
-        bool blank; // the blank's (or the kit's zero's) answer
-        std::function<method::Method()> method;
-    } cases[] = {
-        {"a photometric sample", "spoil=MSPL@first", false,
-         [] {
-             method::Method m = photometricMethod("141", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
-             add<method::MF_Photometric>(m);
-             return m;
-         }},
-        {"a photometric sample's first package lost", "lose=MSPL@1", false,
-         [] {
-             method::Method m =
-                 photometricMethod("146", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
-             add<method::MF_Photometric>(m);
-             return m;
-         }},
-        {"a blank", "spoil=MBLK@first", true,
-         [] {
-             method::Method m = photometricMethod("142", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
-             add<method::MF_Photometric>(m);
-             return m;
-         }},
-        {"a scan point", "spoil=SSPL@middle", false,
-         [] { return scanMethod("143", "500.0", "600.0", "1.0"); }},
-        {"a scan's first package lost", "lose=SSPL@1", false,
-         [] { return scanMethod("147", "500.0", "600.0", "1.0"); }},
-        {"a scan's blank", "spoil=SBLK@middle", true,
-         [] { return scanMethod("148", "500.0", "600.0", "1.0"); }},
-        {"a kit's zero", "spoil=MBLK@first", true, [] { return codedTestMethod("504"); }},
-        {"a kit's sample", "spoil=MSPL@first", false, [] { return codedTestMethod("505"); }},
-    };
-    StepRig rig;
+    const char* what;
+    const char* fault;
+    std::function<method::Method()> method;
+    std::function<void(ScreenStandIn&)> screen = {};
+    // Measured again, a flow whose run ends with a status of its own (a
+    // standard ends its method; a performance test judges a bench its
+    // blank of the same holder makes no good one) stores that many values;
+    // 0: the others, whose run ends well.
+    std::size_t againValues = 0;
+};
+
+method::Method photometricOf(const char* id)
+{
+    method::Method m = photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
+    add<method::MF_Photometric>(m);
+    return m;
+}
+
+// A quantification by calibration curve at 546.0 nm corrected at 840.0 nm
+// (an answer in two packages), as its standards are measured: the online
+// screen measures a standard (its flag).
+method::Method curveOf(const char* id)
+{
+    method::Method m = photometricMethod(id, eAnalysisTypeid_AnalysisType_Quantification, {"546.0"}, "840.0");
+    stepOf<method::MF_WavePath>(m)->getRecord().m_lamdaMeasure = decfloat("546.0");
+    MFQuantificationRecord& q = add<method::MF_Quantification>(m)->getRecord();
+    q.m_datapoint_1 = "1,,0.200";
+    add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_absorbance;
+    add<method::MF_Calculation>(m)->getRecord().m_calculationType = eCalculationType_curve;
+    return m;
+}
+
+const auto kStandard = [](ScreenStandIn& screen) { screen.setCurveParamMeasure(true); };
+
+// The factory's performance test of that id.
+method::Method performanceOf(const char* id)
+{
+    for (const auto& m : importexport::serviceMethods()) {
+        std::string methodId;
+        if (MethodHelper::getMethodId(*m, methodId) && methodId == id)
+            return *m;
+    }
+    ADD_FAILURE() << id;
+    return method::Method();
+}
+
+// Each flow fails the measurement it reaches, and that alone: the job ends
+// with the step's error, the only popup asked for tells a refused answer (a
+// failed measurement to try again, never a hardware error that wants a
+// restart), the screen hears that the measurement failed and that its
+// analysis ended (no stop nobody made, no screen left measuring), nothing
+// is stored or shown, no saved blank is written and nothing that is no
+// number is sent to the cell. The same method measured again then is
+// measured whole.
+void failEachAlone(const std::vector<RefusedFlow>& flows, const std::string& edition = "uv")
+{
+    StepRig rig("normal", edition);
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.cellControl("position=1"));
-    for (const auto& c : cases) {
+    for (const RefusedFlow& c : flows) {
         const std::size_t popupsBefore = rig.reactions.popups().size();
         const std::size_t commandsBefore = rig.cell.rig.commands().size();
         ASSERT_TRUE(rig.cellControl(c.fault)) << c.what;
         ScreenStandIn screen(rig.jobs());
+        if (c.screen)
+            c.screen(screen);
         playMeasuringScreen(screen);
         const JobRun run = runMethod(rig, c.method(), screen);
         const auto popups = rig.reactions.popups();
@@ -500,15 +530,21 @@ TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
             EXPECT_TRUE(told.isRefusedAnswer())
                 << c.what << ": popup " << popups[i].first << "/" << popups[i].second;
         }
-        EXPECT_EQ(countOf(screen, "signal_analysis_failed") > 0, c.blank) << c.what;
+        // Failed first, then the end: the screen goes to its result.
+        const std::vector<std::string> names = screen.signalNames();
+        const auto failed = std::find(names.begin(), names.end(), "signal_analysis_failed");
+        EXPECT_NE(failed, names.end()) << c.what;
+        EXPECT_NE(std::find(failed, names.end(), "signal_analysis_finished"), names.end()) << c.what;
         for (const char* key : {"AbsorbanceResults", "TransmittanceResults", "BothResults", "Wavelengths"})
             EXPECT_TRUE(storedList(rig, run.job, key).values.empty()) << c.what << ": " << key;
-        for (const auto& raised : screen.raised())
+        for (const auto& raised : screen.raised()) {
+            EXPECT_NE(raised.signal, "signal_results") << c.what << ": a result of a failed measurement";
             for (const QVariant& arg : raised.args) {
                 const QString text = arg.toString();
                 EXPECT_TRUE(!text.contains("NaN", Qt::CaseInsensitive) && text != "x")
                     << c.what << ": " << raised.signal << " " << text.toStdString();
             }
+        }
         const MFBlankRecord blank = savedBlankRecord(rig, run.job);
         if (std::string(c.fault).find("MBLK") != std::string::npos) {
             EXPECT_TRUE(blank.m_content_1.empty()) << c.what << ": " << blank.m_content_1;
@@ -527,6 +563,8 @@ TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
         // Measured again (the method as stored): whole, and no popup.
         const std::size_t popupsNow = rig.reactions.popups().size();
         ScreenStandIn again(rig.jobs());
+        if (c.screen)
+            c.screen(again);
         playMeasuringScreen(again);
         method::Method m = c.method();
         add<method::MF_EndOfMethod>(m);
@@ -534,9 +572,77 @@ TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
         next.job = rig.run.startOn(m, 1, &again);
         EXPECT_TRUE(rig.run.jobs.reaches(next.job, job::eJobStateRemoved)) << c.what;
         rig.run.savedValues({"S1"}, "MethodID", &next.status, next.job);
-        EXPECT_EQ(next.status, "0") << c.what << ": measured again";
+        if (c.againValues != 0)
+            EXPECT_EQ(storedList(rig, next.job, "AbsorbanceResults").values.size(), c.againValues) << c.what;
+        else
+            EXPECT_EQ(next.status, "0") << c.what << ": measured again";
         EXPECT_EQ(rig.reactions.popups().size(), popupsNow) << c.what << ": measured again";
+        EXPECT_EQ(countOf(again, "signal_analysis_failed"), 0u) << c.what << ": measured again";
     }
+}
+
+// The measuring streams: one answer of the cell refused, a value that is no
+// number ("x" in a well-formed frame) or its first package lost on the line.
+std::vector<RefusedFlow> refusedAnswers()
+{
+    return {
+        {"a photometric sample", "spoil=MSPL@first", [] { return photometricOf("141"); }},
+        {"a photometric sample's first package lost", "lose=MSPL@1", [] { return photometricOf("146"); }},
+        {"a blank", "spoil=MBLK@first", [] { return photometricOf("142"); }},
+        {"a scan point", "spoil=SSPL@middle", [] { return scanMethod("143", "500.0", "600.0", "1.0"); }},
+        {"a scan's first package lost", "lose=SSPL@1",
+         [] { return scanMethod("147", "500.0", "600.0", "1.0"); }},
+        {"a scan's blank", "spoil=SBLK@middle", [] { return scanMethod("148", "500.0", "600.0", "1.0"); }},
+        {"a kit's zero", "spoil=MBLK@first", [] { return codedTestMethod("504"); }},
+        {"a kit's sample", "spoil=MSPL@first", [] { return codedTestMethod("505"); }},
+        {"a standard of a curve", "spoil=MSPL@first", [] { return curveOf("321"); }, kStandard, 1},
+        {"a performance test's reading", "spoil=MSPL@first", [] { return performanceOf("701"); }, {}, 5},
+    };
+}
+
+} // namespace
+
+TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneAndTheNextIsWhole)
+{
+    failEachAlone(refusedAnswers());
+}
+
+TEST(MeasuringSteps, ARefusedAnswerFailsItsMeasurementAloneOnTheVisEditionToo)
+{
+    failEachAlone(refusedAnswers(), "vis");
+}
+
+// An answer in several packages whose last one never comes did not come
+// whole: one failed measurement as the others, once the cell's no-progress
+// watchdog would have given it up (long: about 20 s a flow), never that
+// watchdog's hardware error. An answer of which nothing came is the cell
+// fallen silent (ACellThatFailsMidRunStopsTheCellAndKeepsNoResults).
+namespace {
+
+std::vector<RefusedFlow> lostLastPackages()
+{
+    return {
+        {"a photometric sample", "lose=MSPL@last", [] { return photometricOf("149"); }},
+        {"a blank", "lose=MBLK@last", [] { return photometricOf("150"); }},
+        {"a scan", "lose=SSPL@last", [] { return scanMethod("151", "500.0", "600.0", "1.0"); }},
+        {"a scan's blank", "lose=SBLK@last", [] { return scanMethod("152", "500.0", "600.0", "1.0"); }},
+        {"a kit's zero", "lose=MBLK@last", [] { return codedTestMethod("507"); }},
+        {"a kit's sample", "lose=MSPL@last", [] { return codedTestMethod("508"); }},
+        {"a standard of a curve", "lose=MSPL@last", [] { return curveOf("322"); }, kStandard, 1},
+        {"a performance test's reading", "lose=MSPL@last", [] { return performanceOf("702"); }, {}, 5},
+    };
+}
+
+} // namespace
+
+TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneAndTheNextIsWhole)
+{
+    failEachAlone(lostLastPackages());
+}
+
+TEST(MeasuringSteps, AnAnswerWhoseLastPackageIsLostFailsItsMeasurementAloneOnTheVisEditionToo)
+{
+    failEachAlone(lostLastPackages(), "vis");
 }
 
 TEST(ScanStep, ScansTheRangeAgainstTheBlankAndFindsPeaksAndValleys)

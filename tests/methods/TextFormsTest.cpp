@@ -145,7 +145,8 @@ TEST(DataPointText, ReadsConcentrationAndReadingsOrNoneForNA)
     ASSERT_TRUE(point);
     EXPECT_DOUBLE_EQ(*point->concentrationValue(), 2.5);
     EXPECT_EQ(point->readings, (std::vector<std::string>{"0.412", "0.415"}));
-    EXPECT_DOUBLE_EQ(*point->meanReading(), 0.4135);
+    // Summed as decimals, rounded half even to 3 decimals.
+    EXPECT_EQ(point->meanReading()->toString(), "0.414");
     EXPECT_EQ(datapointtext::write(*point), "2.5,,0.412,0.415");
 
     point = datapointtext::parse("2.5,,N/A");

@@ -19,9 +19,10 @@
 #include "methods/steps/MF_Quantification.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_WavePath.h"
-#include "setup/SystemInfo.h"
 #include "parameters_rig.h"
+#include "setup/SystemInfo.h"
 #include "support/online_run_rig.h"
+#include "support/refused_run_rig.h"
 #include "util/NonTranslationStr.h"
 
 #include <cmath>
@@ -65,6 +66,33 @@ protected:
             if (auto* screen = qobject_cast<Screen*>(shown))
                 return screen;
         return nullptr;
+    }
+    // The blank alone, from the standards' list, as its menu measures it;
+    // its result's Ok goes back to the list.
+    void measureBlankFromTheList(QuantificationParametersContext& screen)
+    {
+        screen.measureBlank();
+        OnlineScreenBlankContext* blank = startedRun(screen);
+        ASSERT_NE(blank, nullptr);
+        EXPECT_TRUE(blank->onlyBlankMeasure());
+        EXPECT_TRUE(blank->curveParamMeasure());
+        // Its start once the blank step shows its wavelengths (a start while
+        // the cuvette is still being checked is not the blank's).
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                return blank->isShowPrompt() && blank->isShowPromptStartButton() &&
+                       !blank->blankRows().empty();
+            },
+            60000));
+        blank->promptStartButtonEvent();
+        auto* blankResult = waitForTop<context::BlankResultContext>();
+        ASSERT_NE(blankResult, nullptr);
+        blankResult->resultScreenOkButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return top() == &screen; }, 60000));
+        EXPECT_EQ(screen.currentPage(),
+                  QString::fromLatin1(QuantificationParametersContext::kDataPointsListPage));
+        EXPECT_EQ(screen.runningJobId(), 0u) << "back on the list, ready to start";
+        ASSERT_TRUE(jobsEnded());
     }
     // The runs' jobs have ended by themselves.
     bool jobsEnded()
@@ -116,24 +144,7 @@ TEST_F(QuantificationCalibrationEndToEnd, StandardsReadOnTheCellMakeTheStoredCur
 
     // The blank alone, from the standards' list; its result's Ok goes back
     // to the list.
-    screen->measureBlank();
-    OnlineScreenBlankContext* blank = startedRun(*screen);
-    ASSERT_NE(blank, nullptr);
-    EXPECT_TRUE(blank->onlyBlankMeasure());
-    EXPECT_TRUE(blank->curveParamMeasure());
-    // Its start once the blank step shows its wavelengths (a start while
-    // the cuvette is still being checked is not the blank's).
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return blank->isShowPrompt() && blank->isShowPromptStartButton() && !blank->blankRows().empty(); },
-        60000));
-    blank->promptStartButtonEvent();
-    auto* blankResult = waitForTop<context::BlankResultContext>();
-    ASSERT_NE(blankResult, nullptr);
-    blankResult->resultScreenOkButtonEvent();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == screen; }, 60000));
-    EXPECT_EQ(screen->currentPage(), QString::fromLatin1(QuantificationParametersContext::kDataPointsListPage));
-    EXPECT_EQ(screen->runningJobId(), 0u) << "back on the list, ready to start";
-    ASSERT_TRUE(jobsEnded());
+    ASSERT_NO_FATAL_FAILURE(measureBlankFromTheList(*screen));
 
     // Three standards, each a grey filter in the cell measured in its own
     // run; with the stored blank each run asks only for the sample.
@@ -222,6 +233,69 @@ TEST_F(QuantificationCalibrationEndToEnd, StandardsReadOnTheCellMakeTheStoredCur
     EXPECT_EQ(result->resultRows()[0][1], QString::fromStdString(expected.toString()));
     EXPECT_NEAR(expected.toDouble(), hand.slope * a1.toDouble() + hand.intercept,
                 std::pow(10.0, -decimals) + 0.001 * expected.toDouble());
+}
+
+// A standard whose answer the cell's adapter refuses is one failed
+// measurement: its popup tells the user to try again and has its button,
+// its result says it failed, and it brings the standard no reading: back on
+// the standard's page nothing is stored; measured again, its reading is.
+TEST_F(QuantificationCalibrationEndToEnd, ARefusedStandardIsToldAsFailedAndBringsNoReading)
+{
+    testsupport::refused::showErrorPopups(run.methodJobs->proxies, project);
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "316");
+    ASSERT_TRUE(screen->hasMethod());
+    quanttest::makeCurve(*screen);
+    screen->setPathLengthFixedValue(util::NonTranslationStr::geteCuvettePosition_10mmStr());
+    screen->saveMethodChanges();
+    screen->goListDataPointsParam();
+    ASSERT_NO_FATAL_FAILURE(measureBlankFromTheList(*screen));
+    screen->addDataPointsItem(screen->curveDataPointsCount());
+    screen->setPointConcentration("2");
+
+    ASSERT_TRUE(filterOf("0.5"));
+    ASSERT_TRUE(run.cell.control("spoil=MSPL@first"));
+    screen->startButtonEvent();
+    OnlineScreenBlankContext* online = startedRun(*screen);
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*online));
+    auto* result = waitForTop<QuantificationResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->curveParamMeasure());
+    EXPECT_TRUE(testsupport::refused::failureTold(*rig));
+    rig->screenshot("ResultScreen-quantification-refused-standard", "parameters");
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*rig);
+    ASSERT_FALSE(result->rows().empty());
+    ASSERT_GE(result->rows().front().size(), 2u);
+    EXPECT_EQ(result->rows().front()[1], testsupport::refused::failedText());
+    rig->screenshot("ResultScreen-quantification-refused-standard-answered", "parameters");
+
+    // Back on the standard's page: no reading of it.
+    result->resultScreenOkButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == screen; }, 60000));
+    EXPECT_EQ(screen->currentPage(),
+              QString::fromLatin1(QuantificationParametersContext::kDataPointsParamPage));
+    EXPECT_TRUE(screen->pointAbsorbances().isEmpty()) << screen->pointAbsorbances().join(',').toStdString();
+    EXPECT_EQ(
+        quanttest::storedPoints(testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "316"))[0],
+        "2,,N/A");
+    ASSERT_TRUE(jobsEnded());
+
+    // Measured again: its reading.
+    ASSERT_TRUE(run.cell.control("spoil="));
+    screen->startButtonEvent();
+    online = startedRun(*screen);
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*online));
+    result = waitForTop<QuantificationResultContext>();
+    ASSERT_NE(result, nullptr);
+    result->resultScreenOkButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == screen; }, 60000));
+    ASSERT_EQ(screen->pointAbsorbances().size(), 1);
+    EXPECT_NEAR(screen->pointAbsorbances().front().toDouble(), 0.5, 0.005);
+    EXPECT_EQ(
+        quanttest::storedPoints(testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "316"))[0],
+        "2,," + screen->pointAbsorbances().front().toStdString());
 }
 
 TEST_F(QuantificationCalibrationEndToEnd, TwoStandardsUnderAQuadraticCurveStartNoSampleRun)

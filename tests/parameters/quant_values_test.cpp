@@ -6,11 +6,15 @@
 #include "parameters/parameters_rig.h"
 #include "parameters/quant_helpers.h"
 
+#include "methods/calculation/Quantification.h"
+#include "methods/calculation/SampleResults.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_Quantification.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/steps/MF_WavePath.h"
+
+#include "result/ResultRack.h"
 
 #include <cmath>
 #include <functional>
@@ -168,6 +172,11 @@ TEST_F(ParametersPages, QuantificationStandardsOrderByValueAndStoreTheirReadings
         screen->updateCurveAbsorbance(QString(), reading, QString());
     EXPECT_EQ(screen->pointAbsorbances(), QStringList({"0.3", "0.4", "0.5", "0.6", "0.7"}));
     EXPECT_EQ(screen->pointAbsorbance(), "0.500");
+    // A measurement that failed brings no reading.
+    for (const char* failed : {"---", "", "x"})
+        screen->updateCurveAbsorbance(QString(), failed, QString());
+    EXPECT_EQ(screen->pointAbsorbances(), QStringList({"0.3", "0.4", "0.5", "0.6", "0.7"}));
+    EXPECT_EQ(quanttest::storedPoints(quantOf(*screen))[2], "3,,0.3,0.4,0.5,0.6,0.7");
 }
 
 TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
@@ -211,7 +220,84 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
     EXPECT_EQ(stored.m_datapoint_2, "1,,0.100");
     EXPECT_EQ(stored.m_datapoint_3, "2,,x,0.200");
     // A reading that is no number is left out of the mean.
-    EXPECT_EQ(quanttest::pointRows(*screen)[1], std::vector<QString>({"2", "2 " + screen->curveResUnitValue(), "0.200(2)"}));
+    EXPECT_EQ(quanttest::pointRows(*screen)[1],
+              std::vector<QString>({"2", "2 " + screen->curveResUnitValue(), "0.200(1)"}));
+}
+
+// A standard's stored readings are averaged alike by the list, the graph's
+// fit that the method stores, and the evaluation of a sample: a reading that
+// is no number ("---" of a refused measurement, an older store's spoilt
+// entry) is none, and the curve a sample is computed with is the one the
+// screen shows.
+TEST_F(ParametersPages, QuantificationScreensAndTheEvaluationAverageAStandardAlike)
+{
+    struct Case
+    {
+        const char* stored;  // the second standard, beside "1,,0.200"
+        QString row;         // its list cell
+        std::string formula; // the stored curve; empty: none
+    };
+    const std::string line = "c(A)=5.000A+0.000";
+    const Case cases[] = {
+        {"3,,0.600", "0.600(1)", line},
+        {"3,,---,0.600", "0.600(1)", line},
+        {"3,,N/A,0.600", "0.600(1)", line},
+        {"3,,0.590,x,0.610", "0.600(2)", line},
+        {"3,,nan,0.600,inf", "0.600(1)", line},
+        {"3,, 0.600 ,", "0.600(1)", line},
+        // Summed as decimals, rounded half even: 0.6005 is 0.600.
+        {"3,,0.6000,0.6010", "0.600(2)", line},
+        {"3,,---", "---(0)", ""},
+    };
+    int slot = 301;
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(slot++);
+        {
+            QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), id);
+            ASSERT_TRUE(screen->hasMethod()) << c.stored;
+            quanttest::makeCurve(*screen);
+            quantOf(*screen).m_datapoint_1 = "1,,0.200";
+            quantOf(*screen).m_datapoint_2 = c.stored;
+            screen->saveMethodChanges();
+            navigator()->popContext(screen);
+            testsupport::settle();
+        }
+        QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), id);
+        screen->curveDataPointsValue();
+        ASSERT_EQ(quanttest::pointRows(*screen).size(), 2u) << c.stored;
+        EXPECT_EQ(quanttest::pointRows(*screen)[1][2], c.row) << c.stored;
+        screen->calculateCurve();
+        const MFCalculationRecord calc = testsupport::storedStep<method::MF_Calculation>(*serviceProxy, id);
+        EXPECT_EQ(calc.m_curveFormula, c.formula) << c.stored;
+
+        // A sample of 0.400 A evaluated with the method as stored.
+        method::calculation::QuantificationInputs in;
+        in.calculation = calc;
+        in.quantification = testsupport::storedStep<method::MF_Quantification>(*serviceProxy, id);
+        in.methodCalculationType = eCalculationType_curve;
+        in.methodCurveType = calc.m_curveType;
+        result::ResultRack rack("job");
+        method::calculation::SampleResults results(rack, "S1");
+        results.setDecimal("OpticalPath_Cal", decfloat(10));
+        results.setInt("Unit", 1);
+        results.setTexts("AbsorbanceResults", {"0.400"});
+        results.setInt("ResultLimits", 0);
+        method::calculation::ScreenReport report;
+        ASSERT_TRUE(method::calculation::calQuantificationResults(in, results, report)) << c.stored;
+        std::string formula, status;
+        results.getText("Formula", formula);
+        results.getText("CurveStatus", status);
+        if (c.formula.empty()) {
+            EXPECT_EQ(status, "NaN") << c.stored << ": no concentration without a curve";
+        } else {
+            EXPECT_EQ(formula, c.formula) << c.stored;
+            std::string value;
+            results.getText("CurveValue", value);
+            EXPECT_DOUBLE_EQ(std::atof(value.c_str()), 2.0) << c.stored << ": " << value;
+        }
+        navigator()->popContext(screen);
+        testsupport::settle();
+    }
 }
 
 TEST_F(ParametersPages, QuantificationCurveFitsStoresAndRefusesTooFewStandards)

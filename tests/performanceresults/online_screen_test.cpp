@@ -448,16 +448,7 @@ TEST_F(PerformanceResultsPages, TheTimeChartsNameTheirXAxis)
 TEST_F(PerformanceResultsPages, AStopLeavesTheTablesAsTheyStood)
 {
     const QString stop = UVTranslator::current().getEMeasurementStatus_StopStr();
-    editTest(
-        "701",
-        [](MFPerformanceTestRecord& r) {
-            r.m_wavelength1Active = r.m_wavelength2Active = r.m_wavelength3Active = true;
-            r.m_wavelength4Active = r.m_wavelength5Active = false;
-        },
-        4);
-    auto* screen = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("701"));
-    navigator()->pushContext(screen);
-    screen->initTable(blankRows({"400.0", "500.0", "600.0"}));
+    OnlineScreenPerformanceTestContext* screen = accuracyOfThreeWavelengths();
     ASSERT_EQ(screen->tableRows().size(), 3u);
     screen->setJobId(listeningJob());
     screen->setWaveLength1_A_Value("0.9990");
@@ -487,6 +478,33 @@ TEST_F(PerformanceResultsPages, AStopLeavesTheTablesAsTheyStood)
         EXPECT_EQ(row[3], "---");
     EXPECT_EQ(shown[2][2], "---") << "the last cuvette was never measured";
     EXPECT_NE(result->getReferenceModel(), nullptr);
+}
+
+// A reading whose answer the cell's adapter refused (the step tells the
+// screen the measurement failed, then the end) judges nothing: the result
+// says the test failed, not that it was stopped, and nothing of the refused
+// answer stands as a value.
+TEST_F(PerformanceResultsPages, AFailedReadingEndsOnAResultThatSaysTheTestFailed)
+{
+    OnlineScreenPerformanceTestContext* screen = accuracyOfThreeWavelengths();
+    screen->setJobId(listeningJob());
+    screen->setWaveLength1_A_Value("0.9990");
+    EXPECT_EQ(screen->overallStatusRows()[0][1], "---");
+    screen->analysis_failed();
+    screen->analysis_done(true);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<PerformanceTestOnlineResultContext*>(top()) != nullptr; }));
+    auto* result = qobject_cast<PerformanceTestOnlineResultContext*>(top());
+    EXPECT_FALSE(result->isMeasurementStop()) << "a stop nobody made";
+    ASSERT_NE(result->getOverallStatusModel(), nullptr);
+    EXPECT_EQ(result->getOverallStatusModel()->rows()[0][1], failText());
+    const Rows& shown = result->getResultModel()->rows();
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& row : shown)
+        EXPECT_EQ(row[2], "---");
+    page = rig->waitFor("resultPerformanceScreen");
+    ASSERT_NE(page, nullptr);
+    screenshot("ResultPerformanceScreen-failed");
 }
 
 // The report step reads the chart from its own thread while the screen adds

@@ -63,6 +63,23 @@ protected:
         return std::make_unique<context::OnlineScreenPerformanceTestContext>(navigator(),
                                                                              resource::MethodEditSession(id));
     }
+    // The photometric accuracy test at 400.0, 500.0 and 600.0 nm on its
+    // online screen, pushed, its table set up from the blanks.
+    context::OnlineScreenPerformanceTestContext* accuracyOfThreeWavelengths()
+    {
+        editTest(
+            "701",
+            [](MFPerformanceTestRecord& r) {
+                r.m_wavelength1Active = r.m_wavelength2Active = r.m_wavelength3Active = true;
+                r.m_wavelength4Active = r.m_wavelength5Active = false;
+            },
+            4);
+        auto* screen =
+            new context::OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("701"));
+        navigator()->pushContext(screen);
+        screen->initTable(blankRows({"400.0", "500.0", "600.0"}));
+        return screen;
+    }
     // The blank result screen's rows: the lamda row, then one per wavelength.
     static Rows blankRows(const std::vector<QString>& wavelengths)
     {

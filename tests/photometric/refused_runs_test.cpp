@@ -11,83 +11,19 @@
 #include "context/measurement/BlankWavelengthRows.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/photometric/PhotometricResultContext.h"
-#include "hmi/ErrorInteractions.h"
 #include "methods/step_play.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_Sample.h"
-#include "setup/SystemInfo.h"
-#include "support/online_run_rig.h"
+#include "support/refused_run_rig.h"
 #include "translator/UVTranslator.h"
 
 #include <algorithm>
 
 namespace {
 
-class RefusedRun : public testsupport::OnlineRunRig
-{
-protected:
-    void SetUp() override
-    {
-        OnlineRunRig::SetUp();
-        // Not stopped by an error, as after a start: an earlier case of this
-        // process may have left a hardware error's stop.
-        setup::SystemInfo::instance()->m_errorStop = false;
-        // The error popups as the program shows them, on the screens the
-        // jobs report to.
-        ErrorInteractions::installErrorReactions();
-        steps->run.proxies.setHmiProxy(project.getHmiProxy());
-    }
-    void TearDown() override
-    {
-        if (steps)
-            errorhandling::setErrorReactions(&steps->reactions);
-        OnlineRunRig::TearDown();
-    }
-    // The popup on top tells a failed measurement to try again, and has its
-    // button.
-    bool failureTold()
-    {
-        const QString advice = translator::UVTranslator::current().getAdjustDarkcurrentFailStr();
-        return testsupport::waitUntil(
-            [&] {
-                QObject* text = hmi->find("okCancelMessage");
-                if (text == nullptr || !text->property("visible").toBool())
-                    return false;
-                const QVariant given = text->property("plainText");
-                return (given.isValid() ? given : text->property("text")).toString() == advice &&
-                       std::any_of(std::begin(kButtons), std::end(kButtons), [&](const char* name) {
-                           QObject* button = hmi->find(name);
-                           return button != nullptr && button->property("visible").toBool();
-                       });
-            },
-            60000);
-    }
-    // Its OK, once the popup has gone.
-    void answerTheFailure()
-    {
-        for (const char* name : kButtons) {
-            QObject* button = hmi->find(name);
-            if (button != nullptr && button->property("visible").toBool()) {
-                hmi->tap(name);
-                EXPECT_TRUE(testsupport::waitUntil([&] {
-                    QObject* text = hmi->find("okCancelMessage");
-                    return text == nullptr || !text->property("visible").toBool();
-                }));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no popup button";
-    }
-    static bool holds(const model::TextRows& rows, const QString& text)
-    {
-        return std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
-            return std::find(row.begin(), row.end(), text) != row.end();
-        });
-    }
-    static constexpr const char* kButtons[] = {"okCancelButton1", "okCancelButton2", "okCancelButton3"};
-};
+using RefusedRun = testsupport::RefusedRunRig;
 
 } // namespace
 

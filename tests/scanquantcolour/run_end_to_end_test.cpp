@@ -32,6 +32,7 @@
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
 #include "support/parameter_tables.h"
+#include "support/refused_run_rig.h"
 #include "support/scheduler_hold.h"
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
@@ -197,14 +198,15 @@ private:
         // Found once shown: the stack hides while it holds no page.
         if (m_pages == nullptr)
             m_pages = testsupport::findObject(m_window, "pageStack");
-        const auto* page = m_pages != nullptr ? m_pages->property("currentItem").value<QQuickItem*>() : nullptr;
+        const auto* page =
+            m_pages != nullptr ? m_pages->property("currentItem").value<QQuickItem*>() : nullptr;
         QString state = page != nullptr ? page->objectName() : QStringLiteral("home");
         if (state == QLatin1String("onlineBlankScreen")) {
             const QObject* blank = page->property("context").value<QObject*>();
             const bool prompt = blank != nullptr && blank->property("isShowPrompt").toBool();
-            state += !prompt                                             ? QStringLiteral(" measuring")
+            state += !prompt                                          ? QStringLiteral(" measuring")
                      : blank->property("isShowSamplePrompt").toBool() ? QStringLiteral(" sample prompt")
-                                                                          : QStringLiteral(" blank prompt");
+                                                                      : QStringLiteral(" blank prompt");
         }
         if (m_states.isEmpty() || m_states.back() != state)
             m_states << state;
@@ -220,47 +222,9 @@ private:
 class RunEndToEnd : public testsupport::OnlineRunRig, public testsupport::ShownWindow
 {
 protected:
-    void SetUp() override
-    {
-        OnlineRunRig::SetUp();
-    }
+    void SetUp() override { OnlineRunRig::SetUp(); }
     QQmlApplicationEngine* engine() const override { return hmi ? hmi->engine() : nullptr; }
 
-    // Stores the factory's user method of that id ("101" to "420", in the
-    // factory's order), changed as given.
-    void storeUserMethod(int id, const std::function<void(method::Method&)>& change = {})
-    {
-        const auto methods = importexport::userMethods();
-        const std::size_t index = static_cast<std::size_t>((id / 100 - 1) * 20 + id % 100 - 1);
-        ASSERT_LT(index, methods.size()) << id;
-        method::Method copy = *methods[index];
-        if (change)
-            change(copy);
-        ASSERT_TRUE(steps->storeMethod(copy));
-    }
-    // Pushes the parameter screen and waits for its page.
-    template <typename Screen> Screen* open(Screen* screen, const char* pageName)
-    {
-        navigator()->pushContext(screen);
-        EXPECT_NE(hmi->waitFor(pageName), nullptr) << pageName;
-        return screen;
-    }
-    // The start button of the parameter screen (answer, when given, then
-    // answers what the start asks), then its online blank screen's prompts;
-    // the sample screen of the type once it is on top, or null.
-    template <typename Screen>
-    Screen* startFrom(context::ParameterContext& screen, const std::function<void()>& answer = {})
-    {
-        watchSteps();
-        screen.startMethod();
-        if (answer)
-            answer();
-        auto* blank = waitForTop<context::OnlineScreenBlankContext>();
-        if (blank == nullptr)
-            return nullptr;
-        job = blank->jobId();
-        return qobject_cast<Screen*>(answerPrompts(*blank));
-    }
     template <typename Screen> Screen* runTo(const std::string& id, method::Method m)
     {
         return qobject_cast<Screen*>(runToSampleScreen(id, std::move(m)));
@@ -322,8 +286,9 @@ TEST_F(BlankToSampleRun, TheSamplePromptsStartShowsTheSamplesPageNext)
         ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(
             *blank, [&] { return stepLog->text().find(kBlankStepWaits) != std::string::npos; },
             [&] {
-                EXPECT_TRUE(testsupport::waitUntil([&] { return shown.shows("onlineBlankScreen sample prompt"); }))
-                    << shown.states().join(" | ").toStdString();
+                EXPECT_TRUE(testsupport::waitUntil([&] {
+                    return shown.shows("onlineBlankScreen sample prompt");
+                })) << shown.states().join(" | ").toStdString();
             }));
         stepLog.reset();
         ASSERT_TRUE(testsupport::waitUntil([&] { return shown.shows("resultScreen"); }, 120000))
@@ -360,7 +325,8 @@ TEST_F(BlankToSampleRun, TheSamplePromptsStartShowsTheSamplesPageNext)
     again->setJobId(job);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown.shows("resultScreen"); }, 120000))
         << shown.states().join(" | ").toStdString();
-    EXPECT_FALSE(shown.states().join(" | ").contains("onlineBlankScreen")) << shown.states().join(" | ").toStdString();
+    EXPECT_FALSE(shown.states().join(" | ").contains("onlineBlankScreen"))
+        << shown.states().join(" | ").toStdString();
     EXPECT_TRUE(shown.states().contains("onlineScreen")) << shown.states().join(" | ").toStdString();
 }
 
@@ -560,7 +526,8 @@ TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPoin
     testsupport::ErrorRecordCapture errors;
     const UVTranslator& tr = UVTranslator::current();
     storeUserMethod(201);
-    auto* params = open(new context::ScanParametersContext(navigator(), std::string("201")), "scanParametersPage");
+    auto* params =
+        open(new context::ScanParametersContext(navigator(), std::string("201")), "scanParametersPage");
     params->setMinWaveLengthValue("500.0");
     params->setMaxWaveLengthValue("600.0");
     params->setStep_nmValue("1.0");
@@ -620,7 +587,8 @@ TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPoin
 TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResult)
 {
     storeUserMethod(202);
-    auto* params = open(new context::ScanParametersContext(navigator(), std::string("202")), "scanParametersPage");
+    auto* params =
+        open(new context::ScanParametersContext(navigator(), std::string("202")), "scanParametersPage");
     params->setMinWaveLengthValue("300.0");
     params->setMaxWaveLengthValue("900.0");
     params->setStep_nmValue("1.0");
@@ -640,7 +608,8 @@ TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResul
     EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
     EXPECT_TRUE(waitShown("scanStopped"));
-    EXPECT_EQ(find("scanStopped")->property("text").toString(), UVTranslator::current().getEResultType_STOPPEDStr());
+    EXPECT_EQ(find("scanStopped")->property("text").toString(),
+              UVTranslator::current().getEResultType_STOPPEDStr());
 
     navigator()->resetContextStack();
     testsupport::settle();
@@ -659,7 +628,8 @@ TEST_F(ScanRunEndToEnd, ARangeNoWholeNumberOfStepsBeepsSaysSoAndStartsNothing)
 {
     setup::SystemInfo::instance()->m_audioSignal = true;
     storeUserMethod(204);
-    auto* params = open(new context::ScanParametersContext(navigator(), std::string("204")), "scanParametersPage");
+    auto* params =
+        open(new context::ScanParametersContext(navigator(), std::string("204")), "scanParametersPage");
     params->setMinWaveLengthValue("400.0");
     params->setMaxWaveLengthValue("500.0");
     params->setStep_nmValue("3");
@@ -782,7 +752,8 @@ TEST_F(QuantificationRunEndToEnd, AStoppedFormulaSampleShowsEachResultStopped)
 TEST_F(ColourRunEndToEnd, AnAnisidineRunCountsItsThreeReadings)
 {
     ASSERT_TRUE(steps->storeMethod(anisidineRunMethod("401")));
-    auto* params = open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
+    auto* params =
+        open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
     // The start asks for the sample weight.
     auto* online = startFrom<OnlineScreenColorContext>(*params, [&] {
         QObject* input = hmi->waitFor("keyboardInput");
@@ -834,13 +805,68 @@ TEST_F(ColourRunEndToEnd, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
     EXPECT_EQ(online->clolorMeasureTabIndex(), 2);
 }
 
+// A reading whose answer the cell's adapter refuses is one failed
+// measurement: its popup tells the user to try again, the readings before it
+// keep their values and the open one says it failed, not that it was
+// stopped.
+TEST_F(ColourRunEndToEnd, AnAnisidineReadingWhoseAnswerIsRefusedSaysItFailed)
+{
+    testsupport::refused::showErrorPopups(steps->run.proxies, project);
+    auto* online = runTo<OnlineScreenColorContext>("404", anisidineRunMethod("404"));
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->isShowPrompt(); }, 60000));
+    const QString first = online->colorRows()[0][1];
+    ASSERT_TRUE(steps->cellControl("spoil=MSPL@first"));
+    online->startButtonEvent();
+    ASSERT_NE(waitForTop<ColorResultContext>(), nullptr);
+    EXPECT_TRUE(testsupport::refused::failureTold(*hmi));
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*hmi);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(entries[0].endsWith("," + first)) << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].endsWith("," + testsupport::refused::failedText())) << entries[1].toStdString();
+    for (const QString& entry : entries)
+        EXPECT_FALSE(entry.endsWith("," + stopWord())) << "a stop nobody made";
+    hmi->screenshot("ColorResult-refused-av", "scanquantcolour");
+    errorhandling::setErrorReactions(&steps->reactions);
+}
+
+// A spectral colour whose spectrum's answer is refused: told as failed, its
+// result shows none of the spectrum's points and says it failed, not that
+// it was stopped.
+TEST_F(ColourRunEndToEnd, ASpectralColourWhoseAnswerIsRefusedShowsNoPointsAndSaysItFailed)
+{
+    testsupport::refused::showErrorPopups(steps->run.proxies, project);
+    ASSERT_TRUE(steps->storeMethod(
+        spectralColourMethod<method::MF_Scan>("405", "Lab", eColorScale_cielab, {"380.0", "780.0", "5.0"})));
+    ASSERT_TRUE(steps->cellControl("spoil=SSPL@middle"));
+    auto* params =
+        open(new context::ColorParametersContext(navigator(), std::string("405")), "colorParametersPage");
+    ASSERT_NE(startFrom<OnlineScreenColorContext>(*params), nullptr);
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(testsupport::refused::failureTold(*hmi));
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*hmi);
+    EXPECT_TRUE(result->getIsMeasurementFailed());
+    EXPECT_FALSE(result->getIsBlankMeasurementStopped()) << "a stop nobody made";
+    EXPECT_EQ(result->resultInfo(), testsupport::refused::failedText());
+    EXPECT_EQ(result->getListAllDataChart_model()->rowCount(), 0);
+    ASSERT_NE(hmi->waitFor("resultScreen"), nullptr);
+    hmi->screenshot("ColorResult-refused-spectrum", "scanquantcolour");
+    ASSERT_TRUE(steps->cellControl("spoil="));
+    errorhandling::setErrorReactions(&steps->reactions);
+}
+
 TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
 {
     method::Method m =
         spectralColourMethod<method::MF_Scan>("403", "Lab", eColorScale_cielab, {"380.0", "780.0", "1.0"});
     steptest::stepOf<method::MF_Color>(m)->getRecord().m_observer = eObserver_10;
     ASSERT_TRUE(steps->storeMethod(m));
-    auto* params = open(new context::ColorParametersContext(navigator(), std::string("403")), "colorParametersPage");
+    auto* params =
+        open(new context::ColorParametersContext(navigator(), std::string("403")), "colorParametersPage");
     auto* online = startFrom<OnlineScreenColorContext>(*params);
     ASSERT_NE(online, nullptr);
     ColorResultContext* result = waitForTop<ColorResultContext>();
@@ -862,7 +888,8 @@ TEST_F(ColourRunEndToEnd, AnAsbcRunEndsWithItsSrmAndEbcResultsInTheirOwnUnits)
     method::Method m = anisidineRunMethod("404");
     steptest::stepOf<method::MF_Color>(m)->getRecord().m_colorScale = eColorScale_asbc;
     ASSERT_TRUE(steps->storeMethod(m));
-    auto* params = open(new context::ColorParametersContext(navigator(), std::string("404")), "colorParametersPage");
+    auto* params =
+        open(new context::ColorParametersContext(navigator(), std::string("404")), "colorParametersPage");
     auto* online = startFrom<OnlineScreenColorContext>(*params);
     ASSERT_NE(online, nullptr);
     EXPECT_EQ(testsupport::storedStep<method::MF_Color>(*steps->run.resources, "404").m_result_unit,
@@ -880,7 +907,8 @@ TEST_F(ColourRunEndToEnd, AnAsbcRunEndsWithItsSrmAndEbcResultsInTheirOwnUnits)
 TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWithValues)
 {
     storeUserMethod(401);
-    auto* params = open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
+    auto* params =
+        open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
     params->setColorScaleValue(UVTranslator::current().getEColorScale_chromaticityStr());
     ASSERT_EQ(params->colorScaleValue(), UVTranslator::current().getEColorScale_chromaticityStr());
     auto* online = startFrom<OnlineScreenColorContext>(*params);
@@ -908,8 +936,8 @@ TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWith
 TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValues)
 {
     // The photometric step in place of the scan the scale needs.
-    method::Method m = spectralColourMethod<method::MF_Photometric>("404", "No scan", eColorScale_chromaticity,
-                                                                    {"360.0", "830.0", "5.0"});
+    method::Method m = spectralColourMethod<method::MF_Photometric>(
+        "404", "No scan", eColorScale_chromaticity, {"360.0", "830.0", "5.0"});
     // Nothing is measured: the run may end before its sample screen is on top.
     context::OnlineScreenBlankContext* blank = startRun("404", m);
     ASSERT_NE(blank, nullptr);

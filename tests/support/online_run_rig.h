@@ -5,12 +5,14 @@
 // sample screen is on top. The user interface runs (the HMI component with
 // the application's plug-in); a QML warning fails the test.
 
-#include "context/measurement/BlankResultContext.h"
 #include "context/home/HomeContext.h"
+#include "context/measurement/BlankResultContext.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/parameters/ParameterContext.h"
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
+#include "importexport/FactoryMethods.h"
 #include "methods/step_play.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_EndOfMethod.h"
@@ -166,6 +168,48 @@ protected:
             });
         stepLog.reset();
         return answered;
+    }
+    // Stores the factory's user method of that id ("101" to "420", in the
+    // factory's order), changed as given.
+    void storeUserMethod(int id, const std::function<void(method::Method&)>& change = {})
+    {
+        const auto methods = importexport::userMethods();
+        const std::size_t index = static_cast<std::size_t>((id / 100 - 1) * 20 + id % 100 - 1);
+        ASSERT_LT(index, methods.size()) << id;
+        method::Method copy = *methods[index];
+        if (change)
+            change(copy);
+        ASSERT_TRUE(steps->storeMethod(copy));
+    }
+    // Pushes the parameter screen and waits for its page.
+    template <typename Screen> Screen* open(Screen* screen, const char* pageName)
+    {
+        navigator()->pushContext(screen);
+        EXPECT_NE(hmi->waitFor(pageName), nullptr) << pageName;
+        return screen;
+    }
+    // The start button of the parameter screen (answer, when given, then
+    // answers what the start asks) and its online blank screen once it is on
+    // top with its job, or null; the prompts are left to the caller.
+    context::OnlineScreenBlankContext* startOnlineFrom(context::ParameterContext& screen,
+                                                       const std::function<void()>& answer = {})
+    {
+        watchSteps();
+        screen.startMethod();
+        if (answer)
+            answer();
+        auto* blank = waitForTop<context::OnlineScreenBlankContext>();
+        if (blank != nullptr)
+            job = blank->jobId();
+        return blank;
+    }
+    // As startOnlineFrom, then the online blank screen's prompts; the sample
+    // screen of the type once it is on top, or null.
+    template <typename Screen>
+    Screen* startFrom(context::ParameterContext& screen, const std::function<void()>& answer = {})
+    {
+        context::OnlineScreenBlankContext* blank = startOnlineFrom(screen, answer);
+        return blank != nullptr ? qobject_cast<Screen*>(answerPrompts(*blank)) : nullptr;
     }
     // The screen of the type on top once it is there, or null.
     template <typename Screen> Screen* waitForTop(int timeoutMs = 60000) const

@@ -9,21 +9,22 @@
 
 #include "context/lists/HistoryResults.h"
 #include "context/lists/MultiHistoryResultsContext.h"
+#include "context/lists/SingleResultContext.h"
 #include "context/testkits/OnlineScreenSpectroBlankContext.h"
 #include "context/testkits/OnlineScreenSpectroContext.h"
-#include "context/lists/SingleResultContext.h"
 #include "context/testkits/SpectroBlankResultContext.h"
 #include "context/testkits/TervalinResultContext.h"
 #include "device/component/peripherals/SerialBarcodeRdVDD.h"
+#include "methods/SavedBlanks.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_Tervalin.h"
 #include "methods/steps/MF_TervalinDiff.h"
-#include "methods/SavedBlanks.h"
 #include "resource/ResultSessions.h"
 #include "resource/settings/SpectroSettingRecord.h"
 #include "result/ResultHelper.h"
 #include "support/logcapture.h"
+#include "support/refused_run_rig.h"
 #include "support/start_parts.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
@@ -486,6 +487,71 @@ TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
     ASSERT_TRUE(scan(10001, "LOT00002"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
 }
+
+// A kit's zero or sample whose answer the cell's adapter refuses (a value
+// that is no number) is one failed measurement: its popup tells the user to
+// try again and has its button, the page that comes after it leaves it
+// shown, the result says the measurement failed, never that it was
+// stopped, and nothing of it stands as a value or is stored.
+// Both editions, each started as the program starts it.
+class RefusedCodedTest : public CodedTestEndToEnd, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        run.cell.edition = GetParam();
+        CodedTestEndToEnd::SetUp();
+        testsupport::refused::showErrorPopups(run.methodJobs->proxies, project);
+    }
+    static bool holds(const model::TextRows& rows, const QString& text)
+    {
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+            return std::find(row.begin(), row.end(), text) != row.end();
+        });
+    }
+};
+
+TEST_P(RefusedCodedTest, AZeroWhoseAnswerIsRefusedKeepsItsPopupOverItsResultThatSaysItFailed)
+{
+    ASSERT_NE(openMain(), nullptr);
+    ASSERT_TRUE(run.cell.control("spoil=MBLK@first"));
+    ASSERT_TRUE(scan(10001));
+    ASSERT_NE(measurement(), nullptr);
+    auto* zero = answerPromptsUntil<context::SpectroBlankResultContext>();
+    ASSERT_NE(zero, nullptr);
+    EXPECT_TRUE(testsupport::refused::failureTold(*rig));
+    EXPECT_TRUE(testsupport::refused::popupStillShown(*rig)) << "closed by the zero's result";
+    screenshot(std::string("ResultSpectroBlankScreen-refused-") + GetParam());
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*rig);
+    EXPECT_TRUE(holds(zero->blankRows(), testsupport::refused::failedText()));
+    EXPECT_FALSE(holds(zero->blankRows(), testsupport::refused::stopText())) << "a stop nobody made";
+    EXPECT_TRUE(zero->getIsMeasurementFailed());
+    const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
+    EXPECT_TRUE(blank.m_remeasureBlank) << "no zero stored";
+    screenshot(std::string("ResultSpectroBlankScreen-refused-answered-") + GetParam());
+}
+
+TEST_P(RefusedCodedTest, ASampleWhoseAnswerIsRefusedEndsOnItsResultThatSaysItFailed)
+{
+    Measure* measure = zeroed();
+    ASSERT_NE(measure, nullptr);
+    ASSERT_TRUE(run.cell.control("spoil=MSPL@first"));
+    auto* result = runSample(measure);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(testsupport::refused::failureTold(*rig));
+    EXPECT_TRUE(testsupport::refused::popupStillShown(*rig));
+    page = rig->waitFor("resultTervalinScreen");
+    screenshot(std::string("ResultTervalinScreen-refused-") + GetParam());
+    EXPECT_FALSE(ErrorInteractions::errorStopped());
+    testsupport::refused::answerTheFailure(*rig);
+    EXPECT_TRUE(holds(result->shownRows(), testsupport::refused::failedText()));
+    EXPECT_FALSE(holds(result->shownRows(), testsupport::refused::stopText())) << "a stop nobody made";
+    EXPECT_NE(result->absorbanceValue(), QStringLiteral("0.500")) << "a value of a refused answer";
+    screenshot(std::string("ResultTervalinScreen-refused-answered-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RefusedCodedTest, ::testing::Values("uv", "vis"));
 
 // What a stored coded result names: the first sample's kit entries.
 struct NamedKit

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 using testkitstest::KitScreensRig;
 using testkitstest::syntheticKit;
 
@@ -183,6 +185,34 @@ TEST_F(OnlineScreens, StoppedShortSeriesWithdrawsTheNewValue)
     EXPECT_EQ(valuesOf(*online),
               QStringList({"0.100", "0.102", tr().getEMeasurementStatus_StopStr(), "---", "---", "0.101"}));
     EXPECT_EQ(online->blankValues().size(), 2u);
+}
+
+// A failed measurement of the series (its error told, then the end) marks
+// its row failed, not stopped; the end a later step of the same run still
+// tells is taken no more: one result screen.
+TEST_F(OnlineScreens, AFailedSeriesValueIsMarkedFailedAndTheRunEndsOnce)
+{
+    storeKit(syntheticKit());
+    context::OnlineScreenSpectroContext* online = series({"0.100", "0.102"});
+    ASSERT_NE(online, nullptr);
+    online->analysis_failed();
+    online->analysis_done(true);
+    auto* result = waitForTop<context::TervalinResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(valuesOf(*online),
+              QStringList({"0.100", "0.102", tr().getEResultType_FailStr(), "---", "---", "0.101"}));
+    online->analysis_done(true);
+    // A second end would push its result after the screen's end pause
+    // (100 ms): a marker due later comes after it.
+    bool marked = false;
+    QTimer::singleShot(500, [&] { marked = true; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return marked; }));
+    testsupport::settle();
+    int results = 0;
+    for (context::ContextBase* shown : navigator()->getContextStack())
+        results += qobject_cast<context::TervalinResultContext*>(shown) != nullptr ? 1 : 0;
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(top(), result);
 }
 
 TEST_F(OnlineScreens, DifferentialAThenB)

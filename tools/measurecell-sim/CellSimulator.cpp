@@ -76,6 +76,7 @@ bool parseFailureMode(const std::string& name, FailureMode& mode)
         {"stop-mid-stream", FailureMode::StopMidStream},
         {"lost-identity", FailureMode::LostIdentity},
         {"short-stream", FailureMode::ShortStream},
+        {"stall-mid-stream", FailureMode::StallMidStream},
     };
     auto it = names.find(name);
     if (it == names.end())
@@ -101,6 +102,8 @@ const char* failureModeName(FailureMode mode)
         return "lost-identity";
     case FailureMode::ShortStream:
         return "short-stream";
+    case FailureMode::StallMidStream:
+        return "stall-mid-stream";
     }
     return "normal";
 }
@@ -268,7 +271,7 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
     if (m_mode == FailureMode::ShortStream && count > 1)
         --count;
     std::size_t sent = count;
-    if (m_mode == FailureMode::StopMidStream)
+    if (m_mode == FailureMode::StopMidStream || m_mode == FailureMode::StallMidStream)
         sent = count / 2;
     const unsigned faulted = faultedFrame(count);
     // A frame the cell leaves out: the others are counted and numbered without it.
@@ -292,6 +295,14 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
             bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
         send({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work}, hit);
     }
+    // A stalled answer's rest: the operation runs on without sending it,
+    // until a stop ends it (or hold=0 lets it go on).
+    if (m_mode == FailureMode::StallMidStream && work)
+        for (std::size_t i = sent; i < count; ++i)
+            m_held.push_back({static_cast<int64_t>(i - sent + 1) * m_packageSpacingMs,
+                              device::cellframe::buildReply(code, static_cast<uint16_t>(count),
+                                                            static_cast<uint16_t>(i + 1), left[i]),
+                              true});
 }
 
 std::vector<std::string> CellSimulator::chunked(const std::vector<std::string>& items,

@@ -48,13 +48,15 @@ inline int64_t answerDelayMs(const std::string& code, const std::string& firstPa
 // Failure modes a test selects by name.
 enum class FailureMode
 {
-    None,          // "normal"
-    Silent,        // "silent": never answers
-    Busy,          // "busy": refuses every command except stop and cancel with "<0>"
-    GarbledCrc,    // "garbled-crc": every reply frame carries a wrong checksum
-    StopMidStream, // "stop-mid-stream": answers in several packages stop halfway
-    LostIdentity,  // "lost-identity": the first "RDVC" goes unanswered (a reply lost on a busy line)
-    ShortStream,   // "short-stream": answers in several packages end complete, one package short
+    None,           // "normal"
+    Silent,         // "silent": never answers
+    Busy,           // "busy": refuses every command except stop and cancel with "<0>"
+    GarbledCrc,     // "garbled-crc": every reply frame carries a wrong checksum
+    StopMidStream,  // "stop-mid-stream": answers in several packages stop halfway
+    LostIdentity,   // "lost-identity": the first "RDVC" goes unanswered (a reply lost on a busy line)
+    ShortStream,    // "short-stream": answers in several packages end complete, one package short
+    StallMidStream, // "stall-mid-stream": answers in several packages stall halfway, the cell still
+                    // at the operation until a stop
 };
 bool parseFailureMode(const std::string& name, FailureMode& mode);
 const char* failureModeName(FailureMode mode);

@@ -7,7 +7,7 @@
 //
 //   measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]
 //                   [--edition uv|vis]
-//                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
+//                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream|stall-mid-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //                   [--lose FAULT] [--late FAULT] [--spoil FAULT]
 //                   [--repeat FAULT] [--omit FAULT]
@@ -205,7 +205,7 @@ void printUsage(std::FILE* to)
         to, "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
             "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
             "                       [--mode "
-            "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
+            "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream|stall-mid-stream]\n"
             "                       [--lose FAULT] [--late FAULT] [--spoil FAULT]\n"
             "                       [--repeat FAULT] [--omit FAULT] [--boot-loader]\n"
             "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"

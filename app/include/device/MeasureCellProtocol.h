@@ -163,6 +163,12 @@ public:
     };
     // receiveCollected(), package by package: appends one entry per package.
     uint8_t receivePackages(uint8_t commandId, std::vector<CollectedPackage>& packages);
+    // Gives up the awaited answer of the identifier when part of it came
+    // and the rest never did (its last frame lost): it is broken, so that
+    // its next read answers 4 and the answer is refused whole, as one whose
+    // first frame was lost. False, nothing changed, when nothing of it came
+    // (a silent cell) or it came whole.
+    bool refuseCutAnswer(uint8_t commandId);
 
     // Start and stop collecting in the background: as soon as the device's
     // descriptor polls readable, or every kMonitorPeriodMs for a device

@@ -9,7 +9,7 @@
 //   measuring::IncompleteRuns incomplete;
 //   ... run end, too few values:
 //   if (incomplete.another())
-//       return measuring::endOnCellError(ctx, errors, cell, measuring::IncompleteRuns::error());
+//       return measuring::endOnCellError(ctx, errors, cell, screen, measuring::IncompleteRuns::error());
 
 #include "core/decfloat.h"
 #include "core/future.h"
@@ -251,9 +251,11 @@ bool refuse(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, 
             StepCell& cell, const char* step, int analysisType);
 
 // The run ended with the cell's error: the error to the handler, the full
-// stop sequence; the sample's hook ends with true (later steps see the error).
+// stop sequence, and the screen told that the measurement failed and its
+// analysis ended (a later step's end is one more the screen takes no more);
+// the sample's hook ends with true (later steps see the error).
 bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
-                    const errorhandling::ErrInfo& err);
+                    context::CContext& screen, const errorhandling::ErrInfo& err);
 
 // A stop: from the screen (8115), or (userStop) a user stop or an error of
 // the method, which the screen hears of as a stopped analysis. The stop

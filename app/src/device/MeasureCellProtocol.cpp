@@ -632,6 +632,27 @@ uint8_t MeasureCellProtocol::receivePackages(uint8_t commandId, std::vector<Coll
     return eReplyComplete;
 }
 
+bool MeasureCellProtocol::refuseCutAnswer(uint8_t commandId)
+{
+    const char* code = replyCode(commandId);
+    if (!code)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_answers.find(code);
+    if (it == m_answers.end())
+        return false;
+    Answer& answer = it->second;
+    if (answer.packages.empty() || answer.complete() || answer.broken)
+        return false;
+    CORE_LOG(DEVICE, core::log::kLevelAny,
+             "MeasureCellProtocol: %s answer cut short: %zu of its %u frames came, the rest never did", code,
+             answer.packages.size(), static_cast<unsigned>(answer.count));
+    // Left in place: a frame of it that still comes is the tail of a cut
+    // answer for the next command of its code, and is dropped.
+    answer.broken = true;
+    return true;
+}
+
 uint64_t MeasureCellProtocol::packagesDeliveredForTesting()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

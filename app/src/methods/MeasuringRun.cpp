@@ -96,7 +96,7 @@ bool refuse(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, 
 }
 
 bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
-                    const errorhandling::ErrInfo& err)
+                    context::CContext& screen, const errorhandling::ErrInfo& err)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "measuring run ends with error %u/%u\n", err.getGroup(),
              static_cast<unsigned>(err.getSub()));
@@ -105,6 +105,10 @@ bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* 
     errorhandling::ErrInfo stopped;
     cell.stopSequence(ctx, errors, stopped);
     cell.switchOff();
+    // At once: a step after this one may end the sample without a word to
+    // the screen. Told as failed, not as a stop nobody made.
+    screen.notifyAnalysisFailed();
+    screen.notifyAnalysisFinished(true);
     return true;
 }
 
@@ -329,7 +333,7 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
             events.lid.get(status, StepWait::kNoLimit);
             if (!isIgnorable(status._error)) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
-                endOnCellError(ctx, errors, cell, status._error);
+                endOnCellError(ctx, errors, cell, *screen, status._error);
                 return cell.falseExit(ctx);
             }
             if (!lid::isOpen(status)) {

@@ -125,6 +125,26 @@ TEST_F(TestKit, BlanksPathLengthsAndDilution)
              in.kit.m_reagentBlanks = "0.040,0.060";
          },
          "Fe,0.375,1.660"},
+        // A blank that is no number (a failed measurement's "---", an
+        // older store's entry) is none: neither counted nor added.
+        {"blanks that are no number",
+         [](TestKitInputs& in, SampleResults& results) {
+             in.kit.m_useSampleBlank = true;
+             in.kit.m_sampleBlanks = "0.010,---,0.030,";
+             in.kit.m_useDefaultRB = false;
+             in.kit.m_reagentBlanks = "0.040,x,0.060";
+             results.setInt("BackGroundCorr", 1);
+             results.setDecimal("SampleTurbidityCorr", decfloat("0.020"));
+         },
+         "Fe,0.275,1.217"},
+        {"no blank a number",
+         [](TestKitInputs& in, SampleResults&) {
+             in.kit.m_useSampleBlank = true;
+             in.kit.m_sampleBlanks = "---";
+             in.kit.m_useDefaultRB = false;
+             in.kit.m_reagentBlanks = "N/A";
+         },
+         "Fe,0.500,2.214"},
         {"dilution",
          [](TestKitInputs& in, SampleResults&) {
              in.kit.m_dilution = true;

@@ -74,7 +74,9 @@ public:
     Q_INVOKABLE void resultScreenOkButtonEvent();
     Q_INVOKABLE void resultScreenCloseButtonEvent();
     Q_INVOKABLE void goHomeButtonEvent() { Q_EMIT goHome(); }
-    Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_userStop; }
+    // A failed blank (its error told) is no stop: its chart says it failed.
+    Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_userStop && !m_blankFailed; }
+    Q_INVOKABLE bool getIsMeasurementFailed() const { return m_blankFailed; }
 
 public Q_SLOTS:
     model::NormalListModel* getListModel() const { return m_listModel; }

@@ -69,7 +69,11 @@ public:
     Q_INVOKABLE void goHomeButtonEvent();
     Q_INVOKABLE void stopButtonEvent();
     Q_INVOKABLE void blankBackButtonEvent();
-    Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_isBlankMeasurementStopped; }
+    Q_INVOKABLE bool getIsBlankMeasurementStopped() const
+    {
+        return m_isBlankMeasurementStopped && !m_blankFailed;
+    }
+    Q_INVOKABLE bool getIsMeasurementFailed() const { return m_blankFailed; }
 
 public Q_SLOTS:
     bool isShowSamplePrompt() const { return isShowPrompt() && m_bBlankAnalysisDone; }

@@ -168,7 +168,9 @@ private:
     void setLaterValue(Quantity quantity, int index, const QString& value);
     void valueReset();
     void markStop();
-    void markNivoraStop();
+    // The check standard that was being measured shows the mark (stopped or
+    // failed), the ones after it are still to come.
+    void markNivoraStop(const QString& mark);
     void setYRange(double top, double bottom, double xMin, double xMax);
     void finishAnalysis(bool bUserStop) override;
     void pushResultScreen();

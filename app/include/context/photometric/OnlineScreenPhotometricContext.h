@@ -114,6 +114,10 @@ public Q_SLOTS:
     virtual bool isLamdaVisible() const { return m_bLamdaVisible; }
     // The step has ended; after a short pause the result screen, or home.
     virtual void analysis_done(bool bUserStop);
+    // The measurement failed (its error told): the end that follows is no
+    // stop of the user's, and its result says it failed.
+    void analysis_failed() { m_analysisFailed = true; }
+    bool analysisFailed() const { return m_analysisFailed; }
     // Announces another model; the screen keeps its own.
     void setModel(model::NormalListModel* model) { Q_EMIT modelChanged(); }
 
@@ -191,7 +195,8 @@ protected:
 
     OnlineScreenPhotometricContext(const QString& qmlPage, hmi::ContextManager* manager,
                                    resource::MethodEditSession methodSession);
-    // The start of a measurement and the end of the analysis (queued).
+    // The start of a measurement, its failure and the end of the analysis
+    // (queued).
     void connectStepEnd(CContext& adaptor);
     // The value reports of the adaptor (queued); the results go to results
     // when given.
@@ -251,6 +256,7 @@ protected:
     bool m_bTransmVisible = false;
     bool m_bGoHome = false;
     bool m_bUserStop = false;
+    bool m_analysisFailed = false;
 
 private:
     Texts& texts(Quantity quantity) { return quantity == kAbsorbance ? m_absorbances : m_transmittances; }

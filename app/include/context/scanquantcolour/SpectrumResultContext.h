@@ -1,7 +1,7 @@
 #pragma once
 // What the result screens of a spectrum share (scan and spectral colour):
 // the chart of the measured curve with its peaks and valleys, the list of
-// every point, the y unit and the stop note over the chart. Everything is
+// every point, the y unit and the stop or failed note over the chart. Everything is
 // settled in the constructor of the screen, before the push; a screen
 // without its method's lease or steps shows empty models, never null ones.
 
@@ -41,6 +41,9 @@ public:
 
     Q_INVOKABLE void goHomeButtonEvent() { Q_EMIT goHome(); }
     Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_stopped; }
+    // The measurement failed (its error told): the chart says so instead.
+    void setMeasurementFailed(bool failed) { m_failed = failed; }
+    Q_INVOKABLE bool getIsMeasurementFailed() const { return m_failed; }
 
 public Q_SLOTS:
     model::ChartModel* getModel() const { return m_chartModel; }
@@ -73,6 +76,7 @@ protected:
 
 private:
     bool m_stopped = false;
+    bool m_failed = false;
 };
 
 } // namespace context

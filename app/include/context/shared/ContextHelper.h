@@ -163,8 +163,11 @@ public:
     static QString blanksKeptText(const std::vector<std::string>& kept);
 
     // The mean of the absorbance texts that are numbers, to three decimals
-    // (half to even); false (mean unchanged) when none is.
+    // (half to even; method::readings::mean, the evaluation's own); false
+    // (mean unchanged) when none is.
     static bool meanAbsorbance(const QStringList& absorbances, decfloat& mean);
+    // How many of the texts are readings (numbers).
+    static int readingCount(const QStringList& absorbances);
     // That mean as text; "---" when no text is a number.
     static QString meanAbsorbanceText(const QStringList& absorbances);
     // Names of a colour scale's results joined by "," (observer 1: the 10°

@@ -129,6 +129,9 @@ private:
     void computeIndexes();
     // Row i of the series with value i, the mean row, the model updated.
     void showSeries();
+    // What an ended run shows where its values were still to come: the
+    // stop text, or the failed text when its measurement failed.
+    QString endMark() const;
     void showStoppedSeries();
     void showStoppedResults();
     void replaceModel(const std::vector<QString>& header, bool colours);

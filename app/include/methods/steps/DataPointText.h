@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/decfloat.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +19,9 @@ struct DataPoint
     std::vector<std::string> readings;
 
     std::optional<double> concentrationValue() const;
-    // The mean of the readings that are numbers; nothing without one.
-    std::optional<double> meanReading() const;
+    // The standard's absorbance: the mean of its readings (readings::mean;
+    // a reading that is no number counts as none); nothing without one.
+    std::optional<decfloat> meanReading() const;
 };
 
 // Removes every "N/A", then splits at "," with empty parts dropped: the first part is

@@ -1,11 +1,11 @@
 #include "context/measurement/BlankResultContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/shared/ContextHelper.h"
+#include "context/measurement/PreparedContexts.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "context/scanquantcolour/OnlineScreenColorContext.h"
 #include "context/scanquantcolour/OnlineScreenQuantificationContext.h"
-#include "context/measurement/ReceivingScreens.h"
-#include "context/measurement/PreparedContexts.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"
@@ -41,7 +41,8 @@ OnlineScreenPhotometricContext* makeSampleScreen(int analysisType, hmi::ContextM
 
 } // namespace
 
-BlankResultContext::BlankResultContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession)
+BlankResultContext::BlankResultContext(hmi::ContextManager* manager,
+                                       resource::MethodEditSession methodSession)
     : BlankResultContext(QStringLiteral("ResultBlankScreen.qml"), manager, std::move(methodSession))
 {
 }
@@ -133,7 +134,8 @@ void BlankResultContext::setBlankResults(const model::TextRows& rows)
         auto* chart = ContextHelper::createBlankChartModel(this, m_minWavelength.toDouble(),
                                                            m_maxWavelength.toDouble());
         m_chartModel = chart;
-        if (!rows.empty() && !rows.back().empty())
+        // A failed blank's answer was refused whole: no mark where it broke off.
+        if (!m_blankFailed && !rows.empty() && !rows.back().empty())
             chart->updateBlankValueOnGraph(rows.back()[0]);
         m_blankRows = rows;
     }

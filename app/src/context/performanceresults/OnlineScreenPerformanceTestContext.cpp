@@ -239,6 +239,7 @@ void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::
     using S = OnlineScreenPerformanceTestContext;
     UVContextBase::adaptorCreated(adaptor, jobId);
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, op::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, op::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, op::kQueued);
     connect(&adaptor, &CContext::signal_results, this, &S::setPerformanceTestResults, op::kQueued);
     connect(&adaptor, &CContext::signal_update_measure_count, this, &S::update_measure_count, op::kQueued);
@@ -895,7 +896,7 @@ void OnlineScreenPerformanceTestContext::markStop()
     }
 }
 
-void OnlineScreenPerformanceTestContext::markNivoraStop()
+void OnlineScreenPerformanceTestContext::markNivoraStop(const QString& mark)
 {
     const int n = m_record_measurementCountWhenStart;
     if (n < 1 || n > 4)
@@ -903,7 +904,7 @@ void OnlineScreenPerformanceTestContext::markNivoraStop()
     m_nivoraMeasureTabIndex = n;
     for (int i = n - 1; i <= 3 && static_cast<std::size_t>(i) < m_vecTableRows.size(); ++i)
         if (m_vecTableRows[i].size() > 2)
-            m_vecTableRows[i][2] = i == n - 1 ? op::stopText() : op::kWaiting;
+            m_vecTableRows[i][2] = i == n - 1 ? mark : op::kWaiting;
 }
 
 void OnlineScreenPerformanceTestContext::stopButtonEvent()
@@ -975,8 +976,22 @@ void OnlineScreenPerformanceTestContext::finishAnalysis(bool bUserStop)
         goBackServiceHomeEvent();
         return;
     }
+    // A reading the cell's answer failed (its error told) judges nothing:
+    // the test failed.
+    const bool failed = analysisFailed() && !m_bStopPressed;
     if (!getIsServiceMode() && isTest(13) && bUserStop)
-        markNivoraStop();
+        markNivoraStop(failed ? op::failText() : op::stopText());
+    if (failed) {
+        // The refused answer's values stand nowhere: the accuracy tests
+        // measure all their wavelengths in that one answer.
+        for (Rows* rows : {isTest(7) ? &m_vecTableRows : nullptr, isTest(6) ? &m_listAllDataRows : nullptr})
+            for (std::size_t i = 0; rows != nullptr && i < rows->size(); ++i)
+                for (std::size_t cell = 2; cell < (*rows)[i].size() && cell < 4; ++cell)
+                    (*rows)[i][cell] = op::kWaiting;
+        m_statusValue = op::failText();
+        if (!m_overallStatusRows.empty() && m_overallStatusRows[0].size() > 1)
+            m_overallStatusRows[0][1] = op::failText();
+    }
     pushResultScreen();
 }
 

@@ -118,6 +118,7 @@ void OnlineScreenPhotometricContext::connectStepEnd(CContext& adaptor)
 {
     using S = OnlineScreenPhotometricContext;
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, opc::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, opc::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, opc::kQueued);
 }
 

@@ -148,6 +148,8 @@ QString ColorResultContext::nameInfo() const
 
 QString ColorResultContext::resultInfo() const
 {
+    if (getIsMeasurementFailed())
+        return translator::UVTranslator::current().getEResultType_FailStr();
     if (getIsBlankMeasurementStopped())
         return stopText();
     const QString value = firstRowField(1);

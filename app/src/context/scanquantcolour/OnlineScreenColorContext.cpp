@@ -73,6 +73,7 @@ void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     using S = OnlineScreenColorContext;
     UVContextBase::adaptorCreated(adaptor, jobId);
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, occ::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, occ::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, occ::kQueued);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenColorContext::setColorResults));
@@ -195,7 +196,10 @@ void OnlineScreenColorContext::stopButtonEvent()
 void OnlineScreenColorContext::rebuildStoppedResults()
 {
     const QStringList names = resultNames();
-    const QString stopText = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+    // A failed measurement (its error told) says so where a stop would.
+    const auto& tr = translator::UVTranslator::current();
+    const QString stopText = analysisFailed() && !m_bStopPressed ? tr.getEResultType_FailStr()
+                                                                 : tr.getEMeasurementStatus_StopStr();
     const auto entry = [](const QString& name, const QString& value) {
         return QStringLiteral("%1,%2").arg(name, value);
     };
@@ -212,8 +216,9 @@ void OnlineScreenColorContext::rebuildStoppedResults()
         return;
     m_clolorMeasureTabIndex = started;
     // The readings that arrived keep their values; the open one is stopped
-    // (a stop during the first reading stops it whatever arrived).
-    const int arrived = started == 1 ? 0 : std::min<int>(m_measCountWhenStop, occ::kReadings);
+    // or failed (a stop during the first reading stops it whatever arrived).
+    const int ended = m_bStopPressed ? m_measCountWhenStop : m_measCount;
+    const int arrived = started == 1 ? 0 : std::min<int>(ended, occ::kReadings);
     const int open = std::max(started - 1, arrived);
     for (int k = 0; k < names.size(); ++k) {
         QString value = occ::kWaiting;
@@ -235,13 +240,18 @@ void OnlineScreenColorContext::finishAnalysis(bool bUserStop)
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
+    // A failed spectrum's answer was refused whole: none of its points stand.
+    const bool failed = analysisFailed() && !m_bStopPressed;
     ColorResultContext* result = nullptr;
     if (m_measurementType == 1)
         result = new ColorResultContext(manager, m_methodSession, m_vecTableRows, m_colorResults,
                                         m_clolorMeasureTabIndex, qdchart::WorldPort{0, 0, 0, 0}, false);
     else
-        result = new ColorResultContext(manager, m_methodSession, ContextHelper::toTextRows(shownPoints()),
-                                        m_colorResults, m_clolorMeasureTabIndex, chartWorldPort(), stopped);
+        result = new ColorResultContext(
+            manager, m_methodSession,
+            ContextHelper::toTextRows(failed ? std::vector<qdchart::WorldPoint>() : shownPoints()),
+            m_colorResults, m_clolorMeasureTabIndex, chartWorldPort(), stopped && !failed);
+    result->setMeasurementFailed(failed && m_measurementType != 1);
     connectResultScreen(result);
     manager->pushContext(result);
 }

@@ -190,7 +190,12 @@ void OnlineScreenQuantificationContext::finishAnalysis(bool bUserStop)
         openResultScreen(standard);
         return;
     }
-    const QString stopText = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+    // A failed measurement (its error told) brings no reading: its values
+    // say it failed, unless the user's stop came first.
+    const auto& tr = translator::UVTranslator::current();
+    const QString stopText = analysisFailed() && !m_isUserStop && !m_bUserStop
+                                 ? tr.getEResultType_FailStr()
+                                 : tr.getEMeasurementStatus_StopStr();
     if (m_methodSession.isActive()) {
         if (standard) {
             if (!m_vecTableRows.empty() && m_vecTableRows.front().size() >= 2)

@@ -200,8 +200,15 @@ void OnlineScreenScanContext::finishAnalysis(bool bUserStop)
             out.push_back({x, y});
         return out;
     };
-    auto* result = new ScanOnlineResultContext(manager, m_methodSession, shownPoints(), chartWorldPort(),
-                                               points(m_peaks), points(m_valleys), stopped);
+    // A failed measurement is no stop, unless the user's own came first;
+    // its answer was refused whole, so none of its points stand.
+    const bool failed = analysisFailed() && !m_bUserStop;
+    const Points none;
+    auto* result = new ScanOnlineResultContext(manager, m_methodSession,
+                                               failed ? std::vector<qdchart::WorldPoint>() : shownPoints(),
+                                               chartWorldPort(), points(failed ? none : m_peaks),
+                                               points(failed ? none : m_valleys), stopped && !failed);
+    result->setMeasurementFailed(failed);
     connectResultScreen(result);
     manager->pushContext(result);
 }

@@ -35,6 +35,12 @@ QStringList readingsOf(const QString& joined)
     return joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+// The standard has a reading that is a number.
+bool measured(const QString& joined)
+{
+    return ContextHelper::readingCount(readingsOf(joined)) > 0;
+}
+
 // A formatted coefficient of the curve's formula.
 QString coefficientText(const decfloat& value)
 {
@@ -84,7 +90,11 @@ void QuantificationParametersContext::rowClicked(int index)
             ++entry;
         if (index >= 0 && entry != m_mapDataPoints.end()) {
             m_strPointConcentration = entry->first;
-            m_strPointAbsorbances = readingsOf(entry->second);
+            // A stored text that is no number (an older store's) is no reading.
+            m_strPointAbsorbances.clear();
+            for (const QString& reading : readingsOf(entry->second))
+                if (ContextHelper::readingCount({reading}) > 0)
+                    m_strPointAbsorbances.append(reading);
             m_nPointMeasurements = m_strPointAbsorbances.size();
         }
         goSetDataPointsParam();
@@ -102,7 +112,7 @@ void QuantificationParametersContext::goBackButtonEvent()
     } else if (m_pageName == QLatin1String(kDataPointsListPage)) {
         bool missing = false;
         for (const auto& point : m_mapDataPoints)
-            missing = missing || readingsOf(point.second).isEmpty();
+            missing = missing || !measured(point.second);
         if (!missing) {
             leaveDataPointsList();
             return;
@@ -225,7 +235,9 @@ model::TextRows QuantificationParametersContext::buildDataPointRows()
     for (const auto& point : m_mapDataPoints) {
         const QStringList readings = readingsOf(point.second);
         rows.push_back({QString::number(index + 1), point.first + QLatin1Char(' ') + unit,
-                        QStringLiteral("%1(%2)").arg(ContextHelper::meanAbsorbanceText(readings)).arg(readings.size())});
+                        QStringLiteral("%1(%2)")
+                            .arg(ContextHelper::meanAbsorbanceText(readings))
+                            .arg(ContextHelper::readingCount(readings))});
         setDataPointText(index, point.first + QStringLiteral(",,") +
                                     (point.second.isEmpty() ? QStringLiteral("N/A") : point.second));
         ++index;
@@ -341,6 +353,12 @@ void QuantificationParametersContext::setPointConcentration(const QString& value
 
 void QuantificationParametersContext::updateCurveAbsorbance(const QString&, const QString& A, const QString&)
 {
+    // A measurement that failed brings no reading, and takes none away.
+    if (ContextHelper::readingCount({A}) == 0) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "QuantificationParametersContext::%s(%d) no reading: \"%s\"\n",
+                 "updateCurveAbsorbance", __LINE__, A.toUtf8().constData());
+        return;
+    }
     if (m_bReplaceAbsorbances)
         m_strPointAbsorbances.clear();
     setPointAbsorbance(A);
@@ -459,13 +477,13 @@ QString QuantificationParametersContext::curveR2Text() const
 
 bool QuantificationParametersContext::checkDataPointsMeasured(bool fromGraph)
 {
-    int measured = 0;
+    int withReadings = 0;
     for (const auto& point : m_mapDataPoints)
-        if (!readingsOf(point.second).isEmpty())
-            ++measured;
+        if (measured(point.second))
+            ++withReadings;
     const int type = m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
     const int needed = type == 1 ? 3 : type == 2 ? 4 : 2;
-    if (measured >= needed)
+    if (withReadings >= needed)
         return true;
     const UVTranslator& tr = UVTranslator::current();
     if (!fromGraph)

@@ -3,10 +3,15 @@
 
 #include "context/shared/ContextHelper.h"
 #include "methods/helper/MethodHelper.h"
+#include "methods/steps/Readings.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
 #include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -305,22 +310,31 @@ int ContextHelper::getColorScaleWavelengthCount(int colorScale)
     return contexthelper_detail::colourScale(colorScale).wavelengthCount;
 }
 
+namespace contexthelper_detail {
+
+std::vector<std::string> readingTexts(const QStringList& texts)
+{
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        out.push_back(text.toStdString());
+    return out;
+}
+
+} // namespace contexthelper_detail
+
 bool ContextHelper::meanAbsorbance(const QStringList& absorbances, decfloat& mean)
 {
-    decfloat sum(0);
-    int count = 0;
-    for (const QString& text : absorbances) {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(value))
-            continue;
-        sum += decfloat(text.trimmed().toStdString());
-        ++count;
-    }
-    if (count == 0)
-        return false;
-    mean = rescaled(sum / decfloat(static_cast<double>(count)), -3);
-    return true;
+    const std::optional<decfloat> found =
+        method::readings::mean(contexthelper_detail::readingTexts(absorbances));
+    if (found)
+        mean = *found;
+    return found.has_value();
+}
+
+int ContextHelper::readingCount(const QStringList& absorbances)
+{
+    return static_cast<int>(method::readings::count(contexthelper_detail::readingTexts(absorbances)));
 }
 
 QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)

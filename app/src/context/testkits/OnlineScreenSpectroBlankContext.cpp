@@ -352,6 +352,8 @@ void OnlineScreenSpectroBlankContext::showResult(bool bUserStop)
     }
     result->setJobId(jobId());
     result->setUserStop(bUserStop);
+    // A failed zero's popup stays over its result.
+    result->setBlankFailed(m_zeroFailed);
     result->setBlankSRMeasure(m_blankSRMeasure);
     result->setShowPrompt(m_showSamplePrompt || m_blankSRMeasure);
     result->setBlankListData(m_table.rows());

@@ -84,6 +84,7 @@ void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t
     UVContextBase::adaptorCreated(adaptor, jobId);
     using S = OnlineScreenSpectroContext;
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, kitonline::kQueued);
+    connect(&adaptor, &CContext::signal_analysis_failed, this, &S::analysis_failed, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_results, this, &S::setSpectroResults, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_sampleid_done, this, &S::sampleidInput_done, kitonline::kQueued);
@@ -277,6 +278,7 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
     m_bPromptStarted = false;
     m_bSpectroBMeasure = false;
     m_analysisPending = false;
+    m_analysisFailed = false;
     m_kit.takeKit(m_methodSession);
     computeIndexes();
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
@@ -329,26 +331,19 @@ void OnlineScreenSpectroContext::init_WaveLength_Value(QVector<int>)
 
 void OnlineScreenSpectroContext::showSeries()
 {
-    decfloat sum(0);
-    int counted = 0;
+    // The mean of the rows that show a reading (a stopped or failed row, or
+    // one still to come, is none): the kit's own average of its blanks.
+    QStringList shown;
     for (std::size_t i = 0; i < kSeriesLength; ++i) {
         if (i < m_blankValues.size()) {
             m_vecTableRows[i][1] = kitonline::threeDecimals(m_blankValues[i]);
         }
-        const QString& shown = m_vecTableRows[i][1];
-        if (shown == kitonline::stopText() || shown.contains(kitonline::kWaiting))
-            continue;
-        sum += decfloat(shown.toDouble());
-        ++counted;
+        shown << m_vecTableRows[i][1];
     }
-    QString mean = kitonline::kWaiting;
-    if (counted > 0) {
-        decfloat average = sum;
-        average /= decfloat(counted);
-        average.rescale(-3);
-        mean = QString::fromStdString(average.toString());
-    }
-    m_vecTableRows[kSeriesLength][1] = mean;
+    decfloat mean;
+    m_vecTableRows[kSeriesLength][1] = ContextHelper::meanAbsorbance(shown, mean)
+                                           ? QString::fromStdString(mean.toString())
+                                           : kitonline::kWaiting;
     if (m_model != nullptr)
         m_model->updateData(m_vecTableRows);
 }
@@ -455,9 +450,16 @@ void OnlineScreenSpectroContext::analysis_done(bool bUserStop)
     QTimer::singleShot(kitonline::kAnalysisEndDelayMs, this, [this, bUserStop] { finishAnalysis(bUserStop); });
 }
 
+QString OnlineScreenSpectroContext::endMark() const
+{
+    return analysisFailed() && !m_bStopRequested
+               ? translator::UVTranslator::current().getEResultType_FailStr()
+               : kitonline::stopText();
+}
+
 void OnlineScreenSpectroContext::showStoppedSeries()
 {
-    const QString stop = kitonline::stopText();
+    const QString stop = endMark();
     if (m_initialBlankCount < kSeriesLength) {
         if (m_initialBlankCount >= 0 && static_cast<std::size_t>(m_initialBlankCount) < m_vecTableRows.size())
             m_vecTableRows[m_initialBlankCount][1] = stop;
@@ -481,7 +483,7 @@ void OnlineScreenSpectroContext::showStoppedSeries()
 
 void OnlineScreenSpectroContext::showStoppedResults()
 {
-    const QString stop = kitonline::stopText();
+    const QString stop = endMark();
     if (!differentiation()) {
         if (m_absorbanceValue.contains(kitonline::kWaiting))
             setAbsorbanceValue(stop);
@@ -517,7 +519,8 @@ void OnlineScreenSpectroContext::showStoppedResults()
 
 void OnlineScreenSpectroContext::finishAnalysis(bool bUserStop)
 {
-    m_analysisPending = false;
+    // One end per run: a later step's end of the same run (after a failed
+    // measurement's) is taken no more; the next run's table starts anew.
     showPrinting(false);
     setIsWaittingShow(false);
     if (m_bGoHome || m_userStopped) {

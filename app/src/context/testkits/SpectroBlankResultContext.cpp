@@ -27,9 +27,9 @@ SpectroBlankResultContext::~SpectroBlankResultContext()
 void SpectroBlankResultContext::onContextPush()
 {
     BlankResultContext::onContextPush();
-    if (!getIsBlankMeasurementStopped())
+    if (!userStop())
         return;
-    // A stopped zero waits on view: a code read here starts a test.
+    // A stopped or failed zero waits on view: a code read here starts a test.
     m_reader.lease(projectResources(contextManager()));
     m_reader.listen(this, [this](const QByteArray& code) { setScanBarcodeInfo(code); });
 }

@@ -1231,15 +1231,14 @@ void SpectroMeasureContext::askForBlank(const BlankKind& kind, bool isNeedPop)
         return;
     }
     if (isNeedPop) {
-        decfloat mean(values.front().toDouble());
-        for (std::size_t i = 1; i < values.size(); ++i)
-            mean = (mean * decfloat(long(i)) + decfloat(values[i].toDouble())) / decfloat(long(i + 1));
-        mean.quantize(decfloat("0.001"));
+        // The kit's own average of its blanks (what its evaluation takes).
+        const QStringList kept(values.begin(), values.end());
         const BlankKind* which = &kind;
         popups::show(*this, 1, kKindMeasureAgain, uvtr().getPopupMeasurereagentagainTitleStr(),
-                     uvtr().getPopupMeasurereagentnumberContentStr()
-                         .arg(QString::fromStdString(mean.toString()))
-                         .arg(int(values.size())),
+                     uvtr()
+                         .getPopupMeasurereagentnumberContentStr()
+                         .arg(ContextHelper::meanAbsorbanceText(kept))
+                         .arg(ContextHelper::readingCount(kept)),
                      this, [this, which, dropValues](int answer) {
                          enableTouch();
                          if (answer == Popup::Cancel || answer == 0)

@@ -128,11 +128,11 @@ void TervalinResultContext::backToBlank()
 
 int TervalinResultContext::measuredBlankRows() const
 {
-    const QString stop = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+    // A row still to come, stopped or failed holds no reading.
     int count = 0;
     for (std::size_t i = 0; i + 1 < m_rowsIn.size(); ++i) {
         const Rows::value_type& row = m_rowsIn[i];
-        if (row.size() > 1 && row[1] != QLatin1String("---") && row[1] != stop)
+        if (row.size() > 1 && ContextHelper::readingCount({row[1]}) > 0)
             ++count;
     }
     return count;

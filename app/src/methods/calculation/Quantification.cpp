@@ -38,7 +38,7 @@ decfloat measuredNumber(const std::string& text, double scale = 1.0)
     return decfloat(value / scale);
 }
 
-// A standard's number: its leading number, 0 when there is none.
+// A standard's concentration: its leading number, 0 when there is none.
 decfloat standardNumber(const std::string& text)
 {
     const char* begin = text.c_str();
@@ -249,16 +249,14 @@ bool curveResults(const QuantificationInputs& in, SampleResults& results, const 
         if (text->empty())
             continue;
         ++count;
+        // A standard without a reading (none taken, or none that is a
+        // number) counts for the minimum but is no point of the fit.
         const std::optional<datapointtext::DataPoint> point = datapointtext::parse(*text);
-        if (!point || point->readings.empty())
+        const std::optional<decfloat> mean = point ? point->meanReading() : std::nullopt;
+        if (!mean)
             continue;
-        decfloat sum = decfloat(0);
-        for (const std::string& reading : point->readings)
-            sum += standardNumber(reading);
-        decfloat mean = sum / decfloat(static_cast<int>(point->readings.size()));
-        mean.rescale(-3);
         concentrations.push_back(standardNumber(point->concentration));
-        absorbances.push_back(mean);
+        absorbances.push_back(*mean);
     }
     results.setInt("CalculationCurve", in.methodCurveType);
 

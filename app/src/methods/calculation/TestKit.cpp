@@ -1,10 +1,11 @@
 #include "methods/calculation/TestKit.h"
 
 #include "coreex/configfile.h"
-#include "methods/helper/MethodHelper.h"
-#include "methods/steps/TextList.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/Readings.h"
+#include "methods/steps/TextList.h"
 #include "util/calc/DecimalDigits.h"
 
 #include <algorithm>
@@ -60,18 +61,6 @@ std::optional<std::string> entry(const std::vector<std::string>& list, std::size
     if (index >= list.size())
         return std::nullopt;
     return list[index];
-}
-
-// The mean of a "," list of absorbances, the sum as decimals, the division
-// in doubles, rounded to 3 decimals.
-decfloat meanOf(const std::vector<std::string>& entries)
-{
-    decfloat sum(0);
-    for (const std::string& e : entries)
-        sum += kitNumber(e);
-    decfloat mean(sum.toDouble() / static_cast<double>(entries.size()));
-    mean.rescale(-3);
-    return mean;
 }
 
 bool markedOutOfRange(const QString& cell)
@@ -248,11 +237,12 @@ bool calTestKitResult(const TestKitInputs& in, SampleResults& results, bool& pas
     decfloat reagentBlank(0.0);
     reagentBlank.rescale(-3);
     if (!kit.m_useDefaultRB && !run.differential) {
-        const std::vector<std::string> blanks = textlist::split(kit.m_reagentBlanks);
-        const decfloat mean = blanks.empty() ? reagentBlank : meanOf(blanks);
-        results.setText("ReagentBlankValue", mean.toString());
-        if (!blanks.empty())
-            reagentBlank = decfloat(pathRatio * mean.toDouble());
+        // The user's reagent blanks (readings::mean: an entry that is no
+        // number is no blank); without one RB stays 0.000.
+        const std::optional<decfloat> mean = readings::mean(textlist::split(kit.m_reagentBlanks));
+        results.setText("ReagentBlankValue", (mean ? *mean : reagentBlank).toString());
+        if (mean)
+            reagentBlank = decfloat(pathRatio * mean->toDouble());
     } else {
         reagentBlank = decfloat(kit.m_rbValue.toDouble());
         reagentBlank.rescale(-3);
@@ -260,9 +250,9 @@ bool calTestKitResult(const TestKitInputs& in, SampleResults& results, bool& pas
     }
     decfloat sampleBlank(0);
     sampleBlank.rescale(-3);
-    const std::vector<std::string> sampleBlanks = textlist::split(kit.m_sampleBlanks);
-    if (kit.m_useSampleBlank && !sampleBlanks.empty())
-        sampleBlank = meanOf(sampleBlanks);
+    if (kit.m_useSampleBlank)
+        if (const std::optional<decfloat> mean = readings::mean(textlist::split(kit.m_sampleBlanks)))
+            sampleBlank = *mean;
     results.setDecimal("SampleBlank", sampleBlank);
     int turbidityMeasured = 0;
     results.getInt("BackGroundCorr", turbidityMeasured);

@@ -1,5 +1,6 @@
 #include "methods/steps/DataPointText.h"
 
+#include "methods/steps/Readings.h"
 #include "methods/steps/TextList.h"
 
 namespace method {
@@ -14,19 +15,9 @@ std::optional<double> DataPoint::concentrationValue() const
     return textlist::toNumber(concentration);
 }
 
-std::optional<double> DataPoint::meanReading() const
+std::optional<decfloat> DataPoint::meanReading() const
 {
-    double sum = 0.0;
-    int count = 0;
-    for (const auto& reading : readings) {
-        if (auto value = textlist::toNumber(reading)) {
-            sum += *value;
-            ++count;
-        }
-    }
-    if (count == 0)
-        return std::nullopt;
-    return sum / count;
+    return method::readings::mean(readings);
 }
 
 std::optional<DataPoint> parse(const std::string& text)

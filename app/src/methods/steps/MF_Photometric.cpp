@@ -281,7 +281,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
             if (!isIgnorable(status._error)) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
                 m_cellFailed = true;
-                return measuring::endOnCellError(ctx, errors, m_cell, status._error);
+                return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface, status._error);
             }
             if (open) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::executeImpl getLidFuture lid open");
@@ -317,7 +317,8 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                      index);
             if (!hook.run.takeBatch(hook.wait, cell, take) && !hook.run.valuesOver()) {
                 m_cellFailed = true;
-                return measuring::endOnCellError(ctx, errors, m_cell, hook.run.valuesError);
+                return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface,
+                                                 hook.run.valuesError);
             }
         }
         if (hook.run.run.readyAndNotRead()) {
@@ -326,7 +327,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::executeImpl()  error.isSet: %u\n",
                          err.getGroup());
                 m_cellFailed = true;
-                return measuring::endOnCellError(ctx, errors, m_cell, err);
+                return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface, err);
             }
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MF_Photometric::execute photometricFuture m_results.size=%d, m_measurementCount=%d\n",
@@ -335,7 +336,8 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
             if (!isComplete()) {
                 if (incomplete.another()) {
                     m_cellFailed = true;
-                    return measuring::endOnCellError(ctx, errors, m_cell, measuring::IncompleteRuns::error());
+                    return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface,
+                                                     measuring::IncompleteRuns::error());
                 }
                 keepCompletedResults();
                 newRun(false);

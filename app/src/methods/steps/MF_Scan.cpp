@@ -346,7 +346,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     }
     const auto fail = [&](const errorhandling::ErrInfo& err) {
         m_cellFailed = true;
-        return measuring::endOnCellError(ctx, errors, m_cell, err);
+        return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface, err);
     };
     const auto take = [&](const Cell::SwaveValue& value) { addScanPoint(value._wavelength, value._value); };
 

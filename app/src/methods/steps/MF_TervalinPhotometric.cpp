@@ -191,7 +191,7 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
     };
     const auto fail = [&](const errorhandling::ErrInfo& err) {
         m_cellFailed = true;
-        return measuring::endOnCellError(ctx, errors, m_cell, err);
+        return measuring::endOnCellError(ctx, errors, m_cell, *m_contextInterface, err);
     };
     const auto initWavelengths = [&] {
         m_contextInterface->notifyInitWavelength(std::vector<int>(m_wavelengths.begin(), m_wavelengths.end()),

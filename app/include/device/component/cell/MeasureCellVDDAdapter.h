@@ -299,6 +299,10 @@ public:
     bool getEnergy(std::string& text);
     bool stopMeasure();
     bool cancle();
+    // The running command's streamed answer, part of which came while its
+    // rest never did, is refused: its next read fails with the read's error
+    // of a broken answer. False when nothing of it came.
+    bool refuseCutAnswer();
     // The cuvette holder's position; false, `position` untouched, without a
     // reply or for one whose position is no number within a byte.
     bool getcuvettepos(uint8_t& position);

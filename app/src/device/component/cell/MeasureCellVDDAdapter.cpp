@@ -116,6 +116,12 @@ bool MeasureCellVDDAdapter::refuseAnswer(errorhandling::ErrInfo& err, uint16_t s
     return endOfStream();
 }
 
+bool MeasureCellVDDAdapter::refuseCutAnswer()
+{
+    return m_protocol && isStreamCommand(m_currentCommand) &&
+           m_protocol->refuseCutAnswer(static_cast<uint8_t>(m_currentCommand));
+}
+
 // ---------------------------------------------------------------------------
 // Byte device
 

@@ -69,6 +69,13 @@ bool streams(int32_t state)
     }
 }
 
+// The measurements: a sample's or a blank's values, streamed in packages.
+bool measures(int32_t state)
+{
+    return state == eCellStatePhoto || state == eCellStateScan || state == eCellStatePhotoBlank ||
+           state == eCellStateScanBlank;
+}
+
 // One package of a streaming state: undelivered values go first; what the
 // data future does not take stays in the list for the next delivery.
 template <typename Record, typename Elem>
@@ -131,7 +138,20 @@ int32_t MeasureCellVDD::run()
         }
         const bool tick = m_pollTimer.takeExpired();
         if (tick && data.nCount > m_watchdogLimit) {
-            runWatchdog(data);
+            // A measurement's answer in parts whose rest never came did not
+            // come whole: refused, it ends its operation as one failed
+            // measurement. A cell that sent nothing of it fell silent.
+            if (!cellthread_detail::measures(m_cellState.load()) || !m_adapter->refuseCutAnswer()) {
+                runWatchdog(data);
+                continue;
+            }
+            data.nCount = 0;
+            restartPollTimer(m_pollTickMs.load());
+            stepWhileProgress(data, false);
+            // The cell may still be at it: once the operation has ended with
+            // the refusal, it is asked to end it, as the watchdog asks (what
+            // it still sends is a stopped answer's tail).
+            m_adapter->stopMeasure();
             continue;
         }
         if (tick)

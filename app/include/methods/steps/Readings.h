@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/decfloat.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace method {
+
+// The stored readings of a series the user measures one at a time: the
+// absorbances of a calibration standard, a kit's reagent and sample blanks.
+// A text that is no number ("---" of a measurement that failed, "N/A", an
+// empty or spoilt entry of an older store or an imported method) is no
+// reading: it neither counts nor adds. Every screen, evaluation, printout and
+// export that averages such a series takes this one average, so that what a
+// screen shows is what computes.
+namespace readings {
+
+// The reading a text holds: a finite number, blanks around it allowed, taken
+// as the exact decimal of its text; nothing for a text that is none.
+std::optional<decfloat> value(const std::string& text);
+// The number of texts that are readings.
+std::size_t count(const std::vector<std::string>& texts);
+// The mean of the readings: their decimal sum divided by their number,
+// rounded half even to 3 decimals; nothing without a reading.
+std::optional<decfloat> mean(const std::vector<std::string>& texts);
+
+} // namespace readings
+} // namespace method
