@@ -552,8 +552,9 @@ TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
 }
 
 // A lamp counter's command goes to the cell only before the end began; once
-// written, its answer is read also when the end begins meanwhile (the lamp
-// change it belongs to holds the end), so that a refusal is known as one.
+// written, its answer and the lamp's counters after it are read also when
+// the end begins meanwhile (the lamp change it belongs to holds the end), so
+// that what the cell did is known.
 TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWritten)
 {
     // The cell's line answers each counter command as told; the end begins
@@ -587,9 +588,10 @@ TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWr
     const Row rows[] = {
         {"reset, the end begun", true, "<1>", -1, Answer::NotSent, ""},
         {"write, the end begun", true, "<1>", 500, Answer::NotSent, ""},
-        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\n"},
-        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\n"},
-        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\n"},
+        // Written: its answer read, and the counters after it, which decide.
+        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\nRTLS\n"},
+        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\nRTLS\n"},
+        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\nRTLS\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

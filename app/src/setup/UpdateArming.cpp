@@ -1,6 +1,5 @@
 #include "setup/UpdateArming.h"
 
-#include "context/shared/ContextHelper.h"
 #include "core/io/folder_steps.h"
 #include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
@@ -14,6 +13,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpgradeMarker.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "sorn/sys/rescue/UpdateState.h"
@@ -468,7 +468,7 @@ bool undoEeprom(const Records& records, UpdateArmingEeprom& eeprom)
     if (!records.keep && records.firstStart >= 0)
         undone = eeprom.writeFirstStart(records.firstStart == 1);
     const std::uint32_t upgrade =
-        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : ContextHelper::kUpgradeTypeNone;
+        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : UpgradeMarker::kNone;
     return eeprom.writeUpgradeEntry(upgrade) && undone;
 }
 
@@ -778,13 +778,13 @@ bool ResourceArmingEeprom::writeFirstStart(bool on)
 bool ResourceArmingEeprom::readUpgradeEntry(std::uint32_t& type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::getUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::readEeprom(resources, type);
 }
 
 bool ResourceArmingEeprom::writeUpgradeEntry(std::uint32_t type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::setUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::writeEeprom(resources, type);
 }
 
 UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUserData,
@@ -822,7 +822,7 @@ UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUs
         step("wipe");
     }
     recordVersion(journal.records);
-    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(ContextHelper::kUpgradeTypeInstrumentFw))
+    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(UpgradeMarker::kInstrumentFw))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     step("records");

@@ -152,6 +152,10 @@ public:
     bool isLidClosed() const { return m_isLidClosed; }
     // An error popup with an OK button for one problem the start found.
     void popupStartProblem(const errorhandling::ErrInfo& problem);
+    // A change the start finished (a lamp change, an optical-unit update)
+    // whose methods kept their old blanks: they are named, as the screens
+    // that make the change name them.
+    void popupBlanksKept(const QString& title, const std::vector<std::string>& kept);
 
 public Q_SLOTS:
     model::HomeModel* getModel() const { return m_model; }

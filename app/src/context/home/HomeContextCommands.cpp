@@ -487,6 +487,17 @@ void HomeContext::popupStartProblem(const errorhandling::ErrInfo& problem)
     startPopup(std::move(popup));
 }
 
+void HomeContext::popupBlanksKept(const QString& title, const std::vector<std::string>& kept)
+{
+    const QString message = ContextHelper::blanksKeptText(kept);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) %s: %s", "popupBlanksKept", __LINE__,
+             title.toUtf8().constData(), message.toUtf8().constData());
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        homecontext_detail::Popup::kKindErrorOk, title, message);
+    popup->setPriority(model::kAboveNormal);
+    startPopup(std::move(popup));
+}
+
 void HomeContext::popupLockShow()
 {
     showPopup({-1, "vuviz_popup_lock_title_text", "vuviz_popup_lock_PopText_66", 0, 300}, {},

@@ -836,12 +836,19 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    return lampCounterExchange(1, kWTUA, {adapterdetail::fmtD(value)}).taken(value);
+    return changeLampCounter(1, value);
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
-    return lampCounterExchange(2, kWXUA, {adapterdetail::fmtD(value)}).taken(value);
+    return changeLampCounter(2, value);
+}
+
+bool MeasureCellVDDAdapter::changeLampCounter(uint8_t lamp, int64_t value)
+{
+    LineGuard line(*this);
+    SlampStatus before;
+    return getLampStatus(lamp, before) && writeLampCounter(lamp, value).taken(before, value);
 }
 
 IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
@@ -875,15 +882,17 @@ IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::lampCounterExchange(uint8_
         const bool taken =
             std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
         outcome.answer = taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
-        return outcome;
     }
-    // No answer: the cell may or may not have taken it (the command lost on
-    // the line, or only its answer). Its counter tells, read on the same
-    // line right after it: what a command left on the line reaches the cell
-    // before the read does.
+    // Whatever the answer, the counters tell what the cell did (the command
+    // or only its answer may be lost), read on the same line right after
+    // it: what a command left on the line reaches the cell before the read
+    // does.
     outcome.read = getLampStatus(lamp, outcome.status);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s unanswered; the counter %s",
-             MeasureCellProtocol::commandCode(id), outcome.read ? "read after it" : "not read either");
+    if (outcome.answer == LampCounterAnswer::Unanswered || !outcome.read)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s %s; the counter %s",
+                 MeasureCellProtocol::commandCode(id),
+                 outcome.answer == LampCounterAnswer::Unanswered ? "unanswered" : "answered",
+                 outcome.read ? "read after it" : "not read after it");
     return outcome;
 }
 
@@ -999,7 +1008,7 @@ bool MeasureCellVDDAdapter::sendRWLS()
 
 bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 {
-    return writeLampCounter(lamp, -1).taken(-1);
+    return changeLampCounter(lamp, -1);
 }
 
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
