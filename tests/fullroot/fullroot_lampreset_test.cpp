@@ -176,7 +176,7 @@ TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlank
     ASSERT_NE(page, nullptr);
 
     FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
-    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1.0f); });
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(5, 5); });
     EXPECT_TRUE(waitForPopup(keptText()));
     screenshot("SubboardFw_Update_BlanksKept");
     EXPECT_EQ(blanksStored(), 4);
