@@ -5,12 +5,14 @@
 
 #include "fi_rig.h"
 
+#include "core/io/folder_steps.h"
 #include "methods/helper/MethodHelper.h"
 #include "setup/LampChange.h"
 #include "support/logcapture.h"
 #include "support/stored_history.h"
 
 #include <cstring>
+#include <ctime>
 
 using fitest::FiRig;
 using fitest::Frame;
@@ -329,6 +331,10 @@ TEST_F(FiRig, TheLampResetIsAnsweredAsTheCountersReadBackShowItAndRecordsNothing
 {
     ASSERT_EQ(fi("@GTFA"), "<1>");
     const std::size_t entries = testsupport::storedHistory(*serviceProxy).size();
+    // A PC's write of 500 left undecided, which the cell never took: the
+    // reset settles it first, by the counters it names, and drops it.
+    ASSERT_TRUE(core::io::write_time_mark(roots.dataRoot() + "lamp_change_due.2.500.t.3.456", std::time(nullptr)));
+    ASSERT_TRUE(setup::LampChange::due());
     const struct
     {
         const char* counters; // the X lamp's before: total, usage since the last reset
@@ -336,6 +342,7 @@ TEST_F(FiRig, TheLampResetIsAnsweredAsTheCountersReadBackShowItAndRecordsNothing
         const char* answer;
         const char* after; // the counters "@RXLS" answers after it
     } rows[] = {
+        {"456,3", nullptr, "<1>", ",0,0>"},
         {"1234,0", "ignore=XCLS", "<-1>", ",1234,0>"},
         {"1234,0", "silent-ack=XCLS", "<1>", ",0,0>"},
         {"0,0", "ignore=XCLS", "<1>", ",0,0>"},

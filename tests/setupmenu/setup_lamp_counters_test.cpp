@@ -350,6 +350,29 @@ TEST_F(LampCounters, AStartThatCannotClearEveryBlankLeavesTheNoteForTheNextStart
     EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), 1u);
 }
 
+// A reset killed once the cell took it, a method leased elsewhere (a job),
+// and then a PC's write held from the cell: the write settles the reset
+// first (its records made but for the leased method's blank), is not done
+// itself, and names the method that kept the old lamp's blank.
+TEST_F(LampCounters, AChangeNotDoneNamesTheBlanksAnEarlierChangeItSettledKept)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithABlank());
+    Change::steps.set([](const std::string& step) {
+        if (step == "written")
+            throw KilledAtStep{};
+    });
+    EXPECT_THROW(Change::change(serviceProxy, 1, -1, Usage::Last), KilledAtStep);
+    Change::steps.set(nullptr);
+    testsupport::ForeignLease<resource::MethodEditSession> job(serviceProxy, "101");
+    ASSERT_TRUE(job.isActive());
+    ASSERT_TRUE(cell.control("ignore=WTUA"));
+    const Change::Result write = Change::change(serviceProxy, 1, 500, Usage::Total);
+    EXPECT_EQ(write.outcome, Outcome::NotTaken);
+    EXPECT_EQ(write.kept, std::vector<std::string>{"101"});
+    EXPECT_EQ(lampEntries(), 1u);
+    EXPECT_EQ(lastUsage(), 0);
+}
+
 // The settings screen's reset after a total write, the reset held from the
 // cell: told as failed, nothing recorded, the blank kept; the user tries
 // again with the cell answering: told done, recorded, the blank cleared.

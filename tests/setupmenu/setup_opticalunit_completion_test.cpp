@@ -19,12 +19,14 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/OpticalUnitUpdate.h"
 #include "setup/SystemInfo.h"
+#include "support/foreign_lease.h"
 #include "support/stored_history.h"
 #include "support/titled_method.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,9 @@ struct Start
     Unit unit;
     const char* version;
     bool dueAfter = false;
+    // Method 101 leased elsewhere (a job) during the start: its blank cannot
+    // be cleared.
+    bool methodLeased = false;
 };
 
 struct CompletionRow
@@ -83,6 +88,9 @@ const CompletionRow kCompletionRows[] = {
     {"a-start-without-the-cell-then-one-with-it", "", true, {{Unit::Unknown, "", true}, kRuns}, true, "2.1.3"},
     {"a-version-that-is-none", "", true, {{Unit::Runs, "x", true}, {Unit::Runs, "", true}, kRuns}, true,
      "2.1.3"},
+    // A blank the start cannot clear: the note stays for the next start,
+    // which completes the update and enters it once.
+    {"a-method-leased-at-the-start", "", true, {{Unit::Runs, "2.1.3", true, true}, kRuns}, true, "2.1.3"},
 };
 
 void PrintTo(const CompletionRow& row, std::ostream* os)
@@ -145,7 +153,13 @@ TEST_P(OpticalUnitCompletion, IsMadeAtTheNextStartOnlyWithTheBoardRunningTheImag
         setup::SystemInfo::recordFirmwareUpgrade(serviceProxy, setup::SystemInfo::eepromUpgradeMarker(serviceProxy));
         EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty())
             << "entered before the board's version is known";
-        Update::settleAtStart(serviceProxy, start.unit, start.version);
+        {
+            std::optional<testsupport::ForeignLease<resource::MethodEditSession>> job;
+            if (start.methodLeased)
+                job.emplace(serviceProxy, "101");
+            const auto kept = Update::settleAtStart(serviceProxy, start.unit, start.version);
+            EXPECT_EQ(kept, start.methodLeased ? std::vector<std::string>{"101"} : std::vector<std::string>{});
+        }
         EXPECT_EQ(Update::due(), start.dueAfter);
         if (start.dueAfter) {
             EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
