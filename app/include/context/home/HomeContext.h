@@ -308,6 +308,10 @@ Q_SIGNALS:
     void homeThreadEnded();
 
 private:
+    // An error popup with an OK button above the start-up's own popups,
+    // logged as the caller's.
+    void popupAboveTheStart(const char* caller, const QString& title, const QString& message);
+
     enum class RunKind
     {
         StartUp,
