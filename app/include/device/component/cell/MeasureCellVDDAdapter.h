@@ -378,8 +378,9 @@ private:
     // (writeLampCounter).
     LampCounterWrite lampCounterExchange(uint8_t lamp, uint32_t id, std::vector<std::string> params);
     // The lamp's status read, then the counter's command: whether the cell
-    // took it (resetLampUsage, writeTLampUsage, writeXLampUsage).
-    bool changeLampCounter(uint8_t lamp, int64_t value);
+    // took it, judged as a change to value (resetLampUsage, writeTLampUsage,
+    // writeXLampUsage).
+    bool changeLampCounter(uint8_t lamp, uint32_t id, std::vector<std::string> params, int64_t value);
     // A reply of one whole number within min..max (the type it is handed on
     // in); false for any other.
     bool readIntegerReply(int64_t& value, int64_t min, int64_t max);

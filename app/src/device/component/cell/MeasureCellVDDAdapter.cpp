@@ -836,19 +836,20 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    return changeLampCounter(1, value);
+    return changeLampCounter(1, kWTUA, {adapterdetail::fmtD(value)}, value);
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
-    return changeLampCounter(2, value);
+    return changeLampCounter(2, kWXUA, {adapterdetail::fmtD(value)}, value);
 }
 
-bool MeasureCellVDDAdapter::changeLampCounter(uint8_t lamp, int64_t value)
+bool MeasureCellVDDAdapter::changeLampCounter(uint8_t lamp, uint32_t id, std::vector<std::string> params,
+                                              int64_t value)
 {
     LineGuard line(*this);
     SlampStatus before;
-    return getLampStatus(lamp, before) && writeLampCounter(lamp, value).taken(before, value);
+    return getLampStatus(lamp, before) && lampCounterExchange(lamp, id, std::move(params)).taken(before, value);
 }
 
 IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
@@ -1008,7 +1009,7 @@ bool MeasureCellVDDAdapter::sendRWLS()
 
 bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 {
-    return changeLampCounter(lamp, -1);
+    return changeLampCounter(lamp, lamp == 1 ? kTCLS : kXCLS, {}, -1);
 }
 
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
@@ -1017,7 +1018,9 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
     if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS) || !pause(200))
         return false;
     std::string text;
-    if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text))
+    // Three fields, each a whole number: a refusal ("<0>") is no status.
+    if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text) ||
+        std::count(text.begin(), text.end(), ',') != 2)
         return false;
     // The state a byte, the usages unsigned: one beyond refuses the reply.
     const auto onoff = adapterdetail::fieldNumber(util::cutFirstField(text), 255);
