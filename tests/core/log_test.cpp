@@ -6,6 +6,7 @@
 #include "core/thread.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/thread_sleeps.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,13 @@
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
 using core::log::channel;
 using core::log::logger_manager;
 using testsupport::readFile;
+using testsupport::threadSleeps;
 
 namespace {
 
@@ -92,15 +93,6 @@ template <typename Condition> bool writtenSoon(Condition condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-// Whether the thread of this process sleeps (waits on a lock or a
-// condition, or in a call that blocks).
-bool threadSleeps(pid_t tid)
-{
-    const std::string stat = readFile("/proc/self/task/" + std::to_string(tid) + "/stat");
-    const std::size_t end = stat.rfind(')');
-    return end != std::string::npos && stat.compare(end, 3, ") S") == 0;
 }
 
 ::testing::AssertionResult fileBecomes(const std::string& path, const std::string& text)
@@ -464,7 +456,7 @@ TEST_F(LogFileFixture, NothingIsWrittenWhileAStoreHoldsItsReserve)
         // The other thread's line waits for the hold: the thread sleeps
         // before it has written anything (or it ends, having written).
         other = std::thread([&] {
-            entering.set_value(static_cast<pid_t>(::syscall(SYS_gettid)));
+            entering.set_value(testsupport::currentThreadId());
             direct.log("after the delete");
             logged = true;
         });

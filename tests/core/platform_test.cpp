@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace core::platform;
 
 TEST(Platform, RootsFollowEnvironmentOnHost)
@@ -83,4 +85,22 @@ TEST(Platform, SystemClockIsWithheldOnHost)
     timespec after{};
     clock_gettime(CLOCK_REALTIME, &after);
     EXPECT_GE(after.tv_sec, before.tv_sec);
+}
+
+// A pause asked for by the environment: a whole number of milliseconds, at
+// most the bound; anything else asks for none.
+TEST(Platform, HostPausesAreWholeNumbersWithinTheirBound)
+{
+    const struct
+    {
+        const char* value;
+        long pause;
+    } cases[] = {{"250", 250}, {"0", 0},   {"99999", 10000}, {"99999999999999999999", 0},
+                 {"-5", 0},    {"12a", 0}, {" 250", 0},      {"", 0}};
+    for (const auto& c : cases) {
+        ::setenv("BRELANTIS_TEST_PAUSE_MS", c.value, 1);
+        EXPECT_EQ(hostPauseMs("BRELANTIS_TEST_PAUSE_MS", 10000), c.pause) << '"' << c.value << '"';
+    }
+    ::unsetenv("BRELANTIS_TEST_PAUSE_MS");
+    EXPECT_EQ(hostPauseMs("BRELANTIS_TEST_PAUSE_MS", 10000), 0);
 }

@@ -59,6 +59,32 @@ std::optional<bool> firstAck(Adapter& a)
     return firstAnswer([&](bool& noReply) { return a.readAckReply(noReply); });
 }
 
+// A streamed answer read to its end: the wavelengths of what it handed on,
+// and whether it was refused (the cell's answer invalid).
+struct StreamRead
+{
+    std::vector<uint32_t> wavelengths;
+    bool refused = false;
+};
+template <typename Record>
+StreamRead readToEnd(Adapter& a, std::function<bool(errorhandling::ErrInfo&, std::vector<Record>&)> read)
+{
+    StreamRead got;
+    a.startDataMonitor();
+    const bool ended = pollUntil([&] {
+        errorhandling::ErrInfo err;
+        std::vector<Record> part;
+        const bool more = read(err, part);
+        for (const Record& record : part)
+            got.wavelengths.push_back(record._wavelength);
+        got.refused = got.refused || err.getGroup() == errorhandling::errCellInvalidCommand;
+        return !more;
+    });
+    a.stopDataMonitor();
+    EXPECT_TRUE(ended);
+    return got;
+}
+
 } // namespace
 
 TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
@@ -294,7 +320,8 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
     // numbered, no number ("x") or the text given. A number beyond the type
     // it is handed on in (a byte for the gain, the lamp's state and the
     // holder position, 32 bits for the wavelength and the device
-    // information's fields 5 and 6) is refused as one that is none.
+    // information's fields 5 and 6; a wavelength has no sign) is refused as
+    // one that is none.
     const struct
     {
         const char* spoil;
@@ -306,6 +333,9 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
         {"RGAN=-1", gain, "42"},
         {"RDWL", wavelength, "-1"},
         {"RDWL=99999999999", wavelength, "-1"},
+        {"RDWL=-1", wavelength, "-1"},
+        {"RDWL=4294967296", wavelength, "-1"},
+        {"RDWL=", wavelength, "-1"},
         {"RFLW", filter, "-1"},
         {"RTLS", lamp, "42,42,42"},
         {"RTLS#1=300", lamp, "42,42,42"},
@@ -347,7 +377,85 @@ TEST(CellAdapter, RepliesWithAValueThatIsNoNumberAreRefused)
         return result;
     };
     EXPECT_EQ(rewritten("RSCT=255", holder), std::make_pair(true, std::string("255")));
+    EXPECT_EQ(rewritten("RDWL=2147483647", wavelength), std::make_pair(true, std::string("2147483647")));
     EXPECT_EQ(rewritten("RDVC#6=4294967295", identity).second.substr(0, 21), "1024,4294967295,3 hel");
+}
+
+// A streamed record whose wavelength is not a whole number of 32 bits (no
+// number, empty, negative, beyond 32 bits, text after its digits) refuses
+// its answer whole: nothing of it is handed on, and the next answer is
+// taken whole.
+TEST(CellAdapter, AStreamedRecordWithAWavelengthThatIsNoneRefusesItsAnswer)
+{
+    CellRig rig;
+    Adapter& a = *rig.adapter;
+    IOpticalUnit::SdeviceInfo identity; // the edition the baseline is read by
+    ASSERT_TRUE(a.openDriver() && a.getDeviceInfo(identity));
+    ASSERT_TRUE(rig.control("pace=0")); // a stream's packages in one write
+    using Blanks = std::vector<IOpticalUnit::SwaveBlank>;
+    using Values = std::vector<IOpticalUnit::SwaveValue>;
+    using Energies = std::vector<IOpticalUnit::SwaveEnergy>;
+    std::vector<uint32_t> baseline;
+    for (uint32_t wl = 1900; wl <= 10000; wl += 10)
+        baseline.push_back(wl);
+    const struct
+    {
+        const char* code;
+        std::function<bool()> start;
+        std::function<StreamRead()> read;
+        std::vector<uint32_t> whole;
+    } streams[] = {
+        {"MBLK",
+         [&] {
+             return a.calibblank({4000, 5460}) == 0;
+         },
+         [&] {
+             return readToEnd<IOpticalUnit::SwaveBlank>(
+                 a, [&](errorhandling::ErrInfo& e, Blanks& v) { return a.readBlankList(e, v, false); });
+         },
+         {4000, 5460}},
+        {"MSPL",
+         [&] {
+             return a.photometric(1, {4000, 5460}, {{4000, "3", "1000"}, {5460, "3", "1000"}}) == 0;
+         },
+         [&] {
+             return readToEnd<IOpticalUnit::SwaveValue>(
+                 a, [&](errorhandling::ErrInfo& e, Values& v) { return a.getRunningRawValue(e, v); });
+         },
+         {4000, 5460}},
+        {"MENG",
+         [&] {
+             return a.measureEnergy(3, {4000, 5460});
+         },
+         [&] {
+             return readToEnd<IOpticalUnit::SwaveEnergy>(
+                 a, [&](errorhandling::ErrInfo& e, Energies& v) { return a.readEnergyList(e, v); });
+         },
+         {4000, 5460}},
+        {"CSBL", [&] { return a.sysbaselinecalibration(); },
+         [&] {
+             return readToEnd<IOpticalUnit::SwaveValue>(a, [&](errorhandling::ErrInfo& e, Values& v) {
+                 bool succeeded = false;
+                 return a.getRunningSysbase(e, v, succeeded);
+             });
+         },
+         baseline},
+    };
+    for (const auto& s : streams) {
+        for (const char* spoilt : {"x", "", "-10", "4294967296", "40a0"}) {
+            const std::string fault = std::string(s.code) + "@1#1=" + spoilt;
+            ASSERT_TRUE(rig.control("spoil=" + fault)) << fault;
+            ASSERT_TRUE(s.start()) << fault;
+            const StreamRead refused = s.read();
+            EXPECT_TRUE(refused.refused) << fault;
+            EXPECT_TRUE(refused.wavelengths.empty())
+                << fault << ": " << refused.wavelengths.size() << " handed on";
+            ASSERT_TRUE(s.start()) << fault;
+            const StreamRead next = s.read();
+            EXPECT_FALSE(next.refused) << fault;
+            EXPECT_EQ(next.wavelengths, s.whole) << fault;
+        }
+    }
 }
 
 TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)

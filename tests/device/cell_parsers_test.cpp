@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using device::component::IOpticalUnit;
 using device::component::MeasureCellVDDAdapter;
 
@@ -53,6 +56,70 @@ TEST(CellParsers, ValueAndBlankRecords)
     std::string text = "<a<b>>";
     MeasureCellVDDAdapter::stripAngleBrackets(text);
     EXPECT_EQ(text, "ab");
+}
+
+// The readers' lists of the four streamed records: a record whose wavelength
+// is not a whole number of 32 bits (none, empty, negative, beyond 32 bits,
+// text after its digits), or one with a field missing or left over,
+// refuses the whole answer and hands nothing on.
+TEST(CellParsers, AStreamedRecordThatIsNotWholeRefusesItsAnswer)
+{
+    using Adapter = MeasureCellVDDAdapter;
+    using Wavelengths = std::vector<uint32_t>;
+    const auto wavelengths = [](const auto& records) {
+        Wavelengths out;
+        for (const auto& r : records)
+            out.push_back(r._wavelength);
+        return out;
+    };
+    // Each reader over a text, "%" standing for the second record's
+    // wavelength: the wavelengths it handed on, or nothing when refused.
+    using Read = std::function<std::optional<Wavelengths>(const std::string&)>;
+    const auto reader = [&](auto list, auto left) -> Read {
+        return [=](const std::string& text) -> std::optional<Wavelengths> {
+            auto records = left;
+            if (!list(text, records)) {
+                EXPECT_TRUE(records.empty()) << text;
+                return std::nullopt;
+            }
+            return wavelengths(records);
+        };
+    };
+    const struct
+    {
+        const char* what;
+        Read read;
+        std::string text;
+        const char* fieldMissing;
+        const char* fieldLeftOver;
+    } readers[] = {
+        {"value pairs", reader(Adapter::parseValueList, std::vector<IOpticalUnit::SwaveValue>{{1, "left"}}),
+         "<4000,0.5,%,0.6>", "<4000,0.5,0.6>", "<4000,0.5,4010,0.6,4020>"},
+        {"raw values", reader(Adapter::parseRawValueList, std::vector<IOpticalUnit::SwaveValue>{{1, "left"}}),
+         "4000,0.5,%,0.6", "4000,0.5,0.6", "4000,0.5,4010,0.6,"},
+        {"energies", reader(Adapter::parseEnergyList, std::vector<IOpticalUnit::SwaveEnergy>{{1, "l", "l"}}),
+         "4000,1.5,1.4,%,1.5,1.4", "4000,1.5,1.4,4010,1.5", "4000,1.5,1.4,4010,1.5,1.4,4020"},
+        {"blanks",
+         reader([](std::string t, auto& r) { return Adapter::parseBlankList(t, r, false); },
+                std::vector<IOpticalUnit::SwaveBlank>{{1, "l", "l"}}),
+         "4000,3,512.5,%,3,511.0", "4000,3,512.5,4010,511.0", "4000,3,512.5,4010,3,511.0,3"},
+        {"blanks of one value",
+         reader([](std::string t, auto& r) { return Adapter::parseBlankList(t, r, true); },
+                std::vector<IOpticalUnit::SwaveBlank>{{1, "l", "l"}}),
+         "4000,512.5,%,511.0", "4000,512.5,511.0", "4000,512.5,4010,511.0,4020"},
+    };
+    for (const auto& r : readers) {
+        const auto with = [&](const std::string& wavelength) {
+            std::string text = r.text;
+            return text.replace(text.find('%'), 1, wavelength);
+        };
+        EXPECT_EQ(r.read(with("4010")), Wavelengths({4000, 4010})) << r.what;
+        EXPECT_EQ(r.read(with("4294967295")), Wavelengths({4000, 4294967295u})) << r.what;
+        for (const char* spoilt : {"x", "", "-10", "4294967296", "40a0", " 4010", "4010.0"})
+            EXPECT_EQ(r.read(with(spoilt)), std::nullopt) << r.what << " with wavelength \"" << spoilt << '"';
+        EXPECT_EQ(r.read(r.fieldMissing), std::nullopt) << r.what << ": " << r.fieldMissing;
+        EXPECT_EQ(r.read(r.fieldLeftOver), std::nullopt) << r.what << ": " << r.fieldLeftOver;
+    }
 }
 
 TEST(CellParsers, DeviceInformation)

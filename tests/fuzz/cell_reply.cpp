@@ -5,17 +5,21 @@
 // the readers' whole-answer lists hand on only finite numbers, or nothing;
 // a saved blank text hands the cell only finite numbers; the holder position
 // and the device information's numbers are taken within their types or the
-// reply is refused with nothing handed on.
+// reply is refused with nothing handed on; and a list taken is made of whole
+// records, each wavelength the whole number of 32 bits its field holds.
 
 #include "support/fuzz_support.h"
 
+#include "core/whole_number.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "methods/steps/BlankDataText.h"
+#include "util/TextConversions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -50,6 +54,22 @@ bool finite(const std::string& text, bool pair = false)
     return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
+// A list taken: every field of the text in a record of `stride` fields, each
+// record's wavelength the whole 32-bit number of its first field (its angle
+// brackets dropped).
+template <typename Record>
+void wholeRecords(const std::string& inner, const std::vector<Record>& records, std::size_t stride)
+{
+    const std::vector<std::string> fields = splitFields(inner);
+    FUZZ_CHECK(fields.size() == records.size() * stride);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string wavelength = fields[i * stride];
+        MeasureCellVDDAdapter::stripAngleBrackets(wavelength);
+        FUZZ_CHECK(core::wholeNumber(wavelength, 0, UINT32_MAX) ==
+                   std::optional<int64_t>(records[i]._wavelength));
+    }
+}
+
 // The readers' lists: whole, every value finite, or refused with nothing.
 void readLists(const std::string& inner)
 {
@@ -58,6 +78,7 @@ void readLists(const std::string& inner)
     if (Adapter::parseValueList(inner, values)) {
         for (const auto& value : values)
             FUZZ_CHECK(finite(value._value, true));
+        wholeRecords(inner, values, 2);
     } else {
         FUZZ_CHECK(values.empty());
     }
@@ -65,6 +86,7 @@ void readLists(const std::string& inner)
     if (Adapter::parseRawValueList(inner, values)) {
         for (const auto& value : values)
             FUZZ_CHECK(finite(value._value, true));
+        wholeRecords(inner, values, 2);
     } else {
         FUZZ_CHECK(values.empty());
     }
@@ -72,6 +94,7 @@ void readLists(const std::string& inner)
     if (Adapter::parseEnergyList(inner, energies)) {
         for (const auto& energy : energies)
             FUZZ_CHECK(finite(energy._sampleEnergy) && finite(energy._referEnergy));
+        wholeRecords(inner, energies, 3);
     } else {
         FUZZ_CHECK(energies.empty());
     }
@@ -80,6 +103,7 @@ void readLists(const std::string& inner)
         if (Adapter::parseBlankList(inner, blanks, oneValue)) {
             for (const auto& blank : blanks)
                 FUZZ_CHECK((oneValue || finite(blank._sampleBlank)) && finite(blank._referBlank));
+            wholeRecords(inner, blanks, oneValue ? 2 : 3);
         } else {
             FUZZ_CHECK(blanks.empty());
         }
@@ -100,9 +124,15 @@ void parseFields(MeasureCellVDDAdapter& adapter, const std::string& payload)
     using SwaveValue = MeasureCellVDDAdapter::SwaveValue;
     using SwaveBlank = MeasureCellVDDAdapter::SwaveBlank;
     using SwaveEnergy = MeasureCellVDDAdapter::SwaveEnergy;
-    parseList<SwaveValue>(inner, MeasureCellVDDAdapter::parseValuePair);
-    parseList<SwaveValue>(inner, MeasureCellVDDAdapter::parseRawValue);
-    parseList<SwaveEnergy>(inner, MeasureCellVDDAdapter::parseEnergyRecord);
+    parseList<SwaveValue>(inner, [](std::string& rest, SwaveValue& value) {
+        return MeasureCellVDDAdapter::parseValuePair(rest, value);
+    });
+    parseList<SwaveValue>(inner, [](std::string& rest, SwaveValue& value) {
+        return MeasureCellVDDAdapter::parseRawValue(rest, value);
+    });
+    parseList<SwaveEnergy>(inner, [](std::string& rest, SwaveEnergy& energy) {
+        return MeasureCellVDDAdapter::parseEnergyRecord(rest, energy);
+    });
     parseList<SwaveBlank>(inner, [](std::string& rest, SwaveBlank& blank) {
         return MeasureCellVDDAdapter::parseBlankRecord(rest, blank, false);
     });

@@ -2,23 +2,74 @@
 // fields taken off its front, numbers from leading or whole parts, lists
 // with and without empty parts, the blank records of "@MSPL" and the fields
 // of the scans, each taken whole with every number in its range or refused
-// with nothing filled; and the reply frame built around a payload.
+// with nothing filled; the one reader of whole numbers, whose two readings
+// agree with each other and with what they read; and the reply frame built
+// around a payload.
 
 #include "support/fuzz_support.h"
 
+#include "core/whole_number.h"
 #include "remoteservice/FIFields.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "util/TextConversions.h"
 #include "util/crc16.h"
 #include "util/fieldtext.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace remoteservice::fifields;
 
+namespace {
+
+// The digits of a whole number's text, without its sign and leading zeros.
+std::string digitsOf(std::string text)
+{
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        text.erase(0, 1);
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+    return text;
+}
+
+// A part read both ways: a whole number is its leading number too, written
+// back it is the part itself (but for a '+' and leading zeros), the unsigned
+// reading agrees where the value has no sign, and the narrow ranges take
+// exactly the values within them.
+void oneReader(const std::string& part)
+{
+    const auto whole = core::wholeNumber(part, INT64_MIN, INT64_MAX);
+    if (core::isWholeNumber(part) && digitsOf(part).size() <= 18)
+        FUZZ_CHECK(whole.has_value());
+    if (whole) {
+        FUZZ_CHECK(core::isWholeNumber(part));
+        FUZZ_CHECK(core::leadingNumber(part, INT64_MIN, INT64_MAX) == whole);
+        FUZZ_CHECK(digitsOf(std::to_string(*whole)) == digitsOf(part));
+        const auto unsignedWhole = core::wholeUnsigned(part);
+        if (part[0] == '-')
+            FUZZ_CHECK(!unsignedWhole);
+        else
+            FUZZ_CHECK(unsignedWhole && *unsignedWhole == static_cast<uint64_t>(*whole));
+        FUZZ_CHECK(core::wholeNumber(part, 0, UINT32_MAX).has_value() ==
+                   (*whole >= 0 && *whole <= UINT32_MAX));
+        FUZZ_CHECK(core::wholeNumber(part, INT32_MIN, INT32_MAX).has_value() ==
+                   (*whole >= INT32_MIN && *whole <= INT32_MAX));
+    } else {
+        FUZZ_CHECK(!core::wholeNumber(part, 0, 255) && !core::wholeUnsigned(part, 255));
+    }
+    if (const auto leading = core::leadingNumber(part, INT32_MIN, INT32_MAX))
+        FUZZ_CHECK(core::leadingInteger(part, INT32_MIN, INT32_MAX) == *leading);
+    if (const auto digit = core::leadingDigit(part))
+        FUZZ_CHECK(*digit >= 0 && *digit <= 9 && part[0] == '0' + *digit);
+    else
+        FUZZ_CHECK(part.empty() || part[0] < '0' || part[0] > '9');
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    oneReader(text);
 
     // The parts between "," put back together give the text.
     const std::vector<std::string> parts = splitFields(text);
@@ -28,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(joined == text);
     for (const std::string& part : splitList(text)) {
         FUZZ_CHECK(!part.empty() && part.find(',') == std::string::npos);
-        if (const auto number = wholeNumber(part, kNatural))
-            FUZZ_CHECK(*number >= 0 && *number <= INT32_MAX && leadingNumber(part, kNatural) == number);
+        oneReader(part);
     }
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto number = numberField(text, i, kUnsigned))
@@ -67,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t before = content.size();
         const std::string field = splitFirstField(content);
         FUZZ_CHECK(field.find(',') == std::string::npos);
-        if (const auto number = leadingNumber(field))
+        if (const auto number = leadingField(field))
             FUZZ_CHECK(*number >= INT32_MIN && *number <= INT32_MAX);
         if (content.size() == before)
             break;

@@ -1,11 +1,15 @@
 // The job service through its proxies, with scripted test jobs.
 #include "support/job_rig.h"
 
+#include "job/JobStateObserver.h"
 #include "job/component/JobListEntry.h"
 #include "support/device_standins.h"
+#include "support/thread_sleeps.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 using namespace jobtest;
@@ -508,16 +512,17 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
             keepRelease.set(true);
             status = await(deregistered);
             EXPECT_EQ(status, eJobServiceStatusOk);
+            trace->add("answered");
             break;
         }
         }
         owned.reset();
-        if (answer == DeregistrationAnswer::AfterTheHeldCall) {
-            // Confirmed: the service holds it no more, and it goes with its owner's share.
-            EXPECT_EQ(trace->calls().back(), "gone");
-        }
         keepRelease.set(true);
         keepReport.set(true);
+        if (answer == DeregistrationAnswer::AfterTheHeldCall) {
+            // The job's last states, told after the answer.
+            EXPECT_TRUE(rig.reaches(id, eJobStateRemoved));
+        }
         if (stopping.joinable())
             stopping.join();
         if (answer == DeregistrationAnswer::ByTheShutdownUnderWay) {
@@ -535,6 +540,13 @@ TEST_P(ObserverEnds, NoCallReachesAnObserverItsOwnerLetGo)
         // Still registered: the end it was told last.
         EXPECT_EQ(lines[lines.size() - 2], "eJobStateRemoved");
     }
+    if (answer == DeregistrationAnswer::AfterTheHeldCall) {
+        // Confirmed: told nothing after the answer. It goes with the last
+        // share, its owner's or the answered request's, whichever goes last.
+        const auto answered = std::find(lines.begin(), lines.end(), "answered");
+        ASSERT_NE(answered, lines.end());
+        EXPECT_EQ(std::vector<std::string>(answered + 1, lines.end()), std::vector<std::string>{"gone"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -544,3 +556,37 @@ INSTANTIATE_TEST_SUITE_P(
         ObserverEndRow{"answered_by_the_stopped_scheduler", DeregistrationAnswer::ByTheStoppedScheduler},
         ObserverEndRow{"answered_after_the_held_call", DeregistrationAnswer::AfterTheHeldCall}),
     [](const ::testing::TestParamInfo<ObserverEndRow>& info) { return std::string(info.param.name); });
+
+// The remote service's observer: once detach() has returned no notice is
+// under way, so its owner may go at once. A notice held in its call keeps
+// detach() from returning until the notice has ended (the owner's thread is
+// seen waiting), and a detached observer tells nothing more.
+TEST(JobStateObserver, DetachReturnsOnceTheNoticeUnderWayHasEnded)
+{
+    testsupport::CallRecord trace;
+    std::promise<void> noticeBegun;
+    std::atomic<pid_t> detaching{0};
+    std::atomic<bool> detached{false};
+    JobStateObserver observer([&](std::uint32_t handle, std::int32_t methodState) {
+        trace.add("notice " + std::to_string(handle) + ":" + std::to_string(methodState));
+        if (methodState != JobStateObserver::kMethodRunning)
+            return;
+        noticeBegun.set_value();
+        EXPECT_TRUE(eventually(
+            [&] { return detached.load() || (detaching != 0 && testsupport::threadSleeps(detaching)); }));
+        trace.add("notice ends");
+    });
+    observer.bind(7, 70);
+    std::thread job([&observer] { observer.onJobStateChanged(eJobStateStarted); });
+    noticeBegun.get_future().wait();
+    std::thread owner([&] {
+        detaching = testsupport::currentThreadId();
+        observer.detach();
+        trace.add("detached");
+        detached = true;
+    });
+    job.join();
+    owner.join();
+    observer.onJobStateChanged(eJobStateRemoved);
+    EXPECT_EQ(trace.calls(), (std::vector<std::string>{"notice 70:2", "notice ends", "detached"}));
+}

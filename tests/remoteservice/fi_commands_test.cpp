@@ -212,6 +212,15 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     // Nor one with a value beyond the 32 bits the list is written in.
     ASSERT_TRUE(cellControl("spoil=RDKC#1=4294967296"));
     EXPECT_EQ(fi("@RDKC"), "<>");
+    // A wavelength the cell gives with a sign, beyond 32 bits or as no
+    // number is none: nothing is answered (never <4294967295> for -1).
+    const std::string wavelength = fi("@RDWL");
+    EXPECT_EQ(wavelength, "<5460>"); // where the calibration left the grating
+    for (const char* spoil : {"RDWL=-1", "RDWL=4294967296", "RDWL"}) {
+        ASSERT_TRUE(cellControl(std::string("spoil=") + spoil));
+        EXPECT_TRUE(silent("@RDWL")) << spoil;
+    }
+    EXPECT_EQ(fi("@RDWL"), wavelength);
     EXPECT_EQ(fi("@CDKC"), "<1>");
 
     // The cell held by a job: every device command fails at once.
@@ -223,6 +232,47 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
     EXPECT_TRUE(silent("@RDWL"));
 }
 
+namespace {
+
+// A command that takes a number, and how it refuses a field that is none.
+struct NoNumberRow
+{
+    const char* command; // "%" stands for the field
+    const char* answer;  // nullptr: nothing
+    const char* beyond;  // a number outside the field's range
+    bool emptyIsField;   // false for lists, which drop empty parts
+};
+
+// Each row's command with a field that is none or lies beyond the range it
+// is handed on in: refused with the row's answer, and the cell hears
+// nothing of it.
+template <std::size_t N> void expectRefusedBeforeTheCell(FiRig& rig, const NoNumberRow (&rows)[N])
+{
+    for (const NoNumberRow& c : rows) {
+        for (const std::string bad : {"x", "nan", "inf", "", "beyond"}) {
+            if (bad.empty() && !c.emptyIsField)
+                continue;
+            std::string line = c.command;
+            line.replace(line.find('%'), 1, bad == "beyond" ? c.beyond : bad);
+            const std::size_t heard = rig.cellCommands("").size();
+            if (c.answer != nullptr)
+                EXPECT_EQ(rig.fi(line), c.answer) << line;
+            else
+                EXPECT_TRUE(rig.silent(line)) << line;
+            EXPECT_EQ(rig.cellCommands("").size(), heard)
+                << line << " reached the cell: " << rig.cellCommands("").back();
+        }
+    }
+}
+
+// The VIS edition's cell, whose lamp is the T lamp.
+struct FiRigVis : FiRig
+{
+    FiRigVis() { cell.edition = "vis"; }
+};
+
+} // namespace
+
 // Every command that takes a number, with a field that is none or lies
 // beyond the range it is handed on in: refused with the command's own
 // failure answer, and the cell hears nothing of it.
@@ -231,13 +281,7 @@ TEST_F(FiRig, AFieldThatIsNoNumberRefusesItsCommandAndNothingGoesToTheCell)
     ASSERT_EQ(fi("@GTFA"), "<1>");
     ASSERT_EQ(fi("@GGAN<3>"), "<1>");
     ASSERT_EQ(fi("@GTWL<5000>"), "<1>");
-    const struct
-    {
-        const char* command; // "%" stands for the field
-        const char* answer;  // nullptr: nothing
-        const char* beyond;  // a number outside the field's range
-        bool emptyIsField;   // false for lists, which drop empty parts
-    } commands[] = {
+    const NoNumberRow commands[] = {
         {"@GGAN<%>", "<-1>", "4294967296", true},
         {"@SBCT<%>", "<-1>", "-2147483649", true},
         {"@GFLW<%>", "<-1>", "-3", true},
@@ -263,29 +307,21 @@ TEST_F(FiRig, AFieldThatIsNoNumberRefusesItsCommandAndNothingGoesToTheCell)
         {"@SBLK<4000,4100,%,0>", nullptr, "2147483648", true},
         {"@SBLK<4000,4100,20,%>", nullptr, "-1", true},
     };
-    for (const auto& c : commands) {
-        for (const std::string bad : {"x", "nan", "inf", "", "beyond"}) {
-            if (bad.empty() && !c.emptyIsField)
-                continue;
-            std::string line = c.command;
-            line.replace(line.find('%'), 1, bad == "beyond" ? c.beyond : bad);
-            const std::size_t heard = cellCommands("").size();
-            if (c.answer != nullptr)
-                EXPECT_EQ(fi(line), c.answer) << line;
-            else
-                EXPECT_TRUE(silent(line)) << line;
-            EXPECT_EQ(cellCommands("").size(), heard)
-                << line << " reached the cell: " << cellCommands("").back();
-        }
-    }
-    // A field left out is none either.
+    expectRefusedBeforeTheCell(*this, commands);
+    // A field left out is none either, nor a list part or a scan's field
+    // with text after its digits.
     const struct
     {
         const char* line;
         const char* answer; // nullptr: nothing
     } incomplete[] = {
-        {"@SSPA<0>", "<-1>"},           {"@SSEP<2>", "<-1>"},       {"@SSSP<5460>", "<5460,>"},
-        {"@MSPL<0,5460,0.5>", nullptr}, {"@MSPL<0,5460>", nullptr},
+        {"@SSPA<0>", "<-1>"},
+        {"@SSEP<2>", "<-1>"},
+        {"@SSSP<5460>", "<5460,>"},
+        {"@MSPL<0,5460,0.5>", nullptr},
+        {"@MSPL<0,5460>", nullptr},
+        {"@MBLK<405,505nm>", nullptr},
+        {"@SBLK<4000,4100x,20,0>", nullptr},
     };
     for (const auto& c : incomplete) {
         const std::size_t heard = cellCommands("").size();
@@ -303,6 +339,19 @@ TEST_F(FiRig, AFieldThatIsNoNumberRefusesItsCommandAndNothingGoesToTheCell)
     EXPECT_EQ(fi("@GGAN<261>"), "<1>");
     EXPECT_EQ(fi("@RGAN"), "<5>");
     EXPECT_EQ(fi("@SSBK<650abc>").rfind("<650,", 0), 0u);
+}
+
+// The T lamp, on the VIS edition's cell: a field that is no number
+// switches it neither on nor off.
+TEST_F(FiRigVis, ATLampFieldThatIsNoNumberLeavesTheLampAsItIs)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    ASSERT_EQ(fi("@OITL<1>"), "<1>");
+    const NoNumberRow lamp[] = {
+        {"@OITL<%>", "<-1>", "99999999999", true},
+    };
+    expectRefusedBeforeTheCell(*this, lamp);
+    EXPECT_EQ(fi("@RTLS").rfind("<1,", 0), 0u) << "still on";
 }
 
 // The identity record's numbers: a type that is no digit, a flag other than

@@ -142,7 +142,8 @@ struct Methods : Delegate
         const qdhesk3::MResponse response = pc.request(r);
         handle = response.executemethodresponse().handle();
         if (response.executemethodresponse().success()) {
-            EXPECT_TRUE(jobService.waitForObservers(1));
+            EXPECT_TRUE(jobServiceCaughtUp());
+            EXPECT_EQ(1u, jobService.observerCount());
         }
         return response;
     }
@@ -218,7 +219,9 @@ TEST_F(Methods, AbortFlagAndCleanupOnlyOnceDone)
     plugin.methodState = qdhesk3::kDone;
     EXPECT_TRUE(cleanup());
     EXPECT_EQ(std::vector<std::string>{"cleanupMethod 7"}, plugin.callsOf("cleanupMethod"));
-    EXPECT_EQ(0u, jobService.observerCount()) << "deregistered before the answer";
+    // Deregistered as it answered: before anything the job service is asked next.
+    ASSERT_TRUE(jobServiceCaughtUp());
+    EXPECT_EQ(0u, jobService.observerCount());
     EXPECT_EQ(qdhesk3::MGetServiceStateResponse::kServiceContext, pc.serviceState());
     EXPECT_FALSE(cleanup()) << "the handle is gone";
     EXPECT_FALSE(
@@ -261,5 +264,6 @@ TEST_F(Methods, AnObserverLivesWhileTheJobServiceHoldsIt)
     jobService.report(7, job::eJobStateStarted);
     release.set_value();
     EXPECT_TRUE(notices().empty()) << "detached, it sent nothing";
-    EXPECT_TRUE(jobService.waitForObservers(0));
+    EXPECT_TRUE(jobServiceCaughtUp());
+    EXPECT_EQ(0u, jobService.observerCount());
 }

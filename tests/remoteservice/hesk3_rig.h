@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -38,7 +39,8 @@ class StandInPlugin : public hesk3::IHeskServicePlugin, public testsupport::Call
 {
 public:
     std::uint64_t jobId = 7;
-    std::int32_t methodState = 2;
+    // Set by a test while the service's thread asks for it.
+    std::atomic<std::int32_t> methodState{2};
     std::string progress = "step 1";
     std::vector<std::string> results = {"r1.csv"};
     std::vector<std::uint32_t> queued = {7};
@@ -161,17 +163,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_observers.size();
     }
-    // Registrations reach the job service asynchronously: waits (bounded)
-    // until it holds n observers.
-    bool waitForObservers(std::size_t n) const
-    {
-        for (int i = 0; i < 1000; ++i) {
-            if (observerCount() == n)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
 
 private:
     mutable std::mutex m_mutex;
@@ -236,6 +227,15 @@ struct DelegateRig
             ::mkdir(plugin.folders[fs].c_str(), 0755);
         }
     }
+    // Registrations and deregistrations reach the job service as requests,
+    // which it runs in the order they were posted: once a request posted
+    // later is answered, every one the delegate posted before has run.
+    bool jobServiceCaughtUp()
+    {
+        job::component::JobServiceProxy::SgetJobs jobs;
+        return jobProxy->getJobs(0).get(jobs, testsupport::kEventWaitMs);
+    }
+
     // The delegate goes before the job scheduler (declared first), so that it
     // can still post the deregistration of an observer.
     ~DelegateRig()

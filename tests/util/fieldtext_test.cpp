@@ -1,3 +1,4 @@
+#include "core/whole_number.h"
 #include "util/fieldtext.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,6 @@ TEST(FieldText, CutFirstField)
     }
 }
 
-TEST(FieldText, LeadingNumbers)
-{
-    EXPECT_EQ(util::leadingInteger(" 12ab", INT32_MIN, INT32_MAX), 12);
-    EXPECT_EQ(util::leadingInteger("-7", INT32_MIN, INT32_MAX), -7);
-    EXPECT_EQ(util::leadingInteger("abc", INT32_MIN, INT32_MAX), 0);
-    EXPECT_EQ(util::leadingInteger("300", 0, 255), 0);
-    EXPECT_EQ(util::leadingInteger("99999999999999999999", INT32_MIN, INT32_MAX), 0);
-    EXPECT_EQ(util::leadingUnsigned("18446744073709551611", UINT64_MAX), 18446744073709551611ull);
-    EXPECT_EQ(util::leadingUnsigned("-5", UINT64_MAX), 0u);
-    EXPECT_EQ(util::leadingUnsigned("x", UINT64_MAX), 0u);
-}
-
 // What the cell's and the store's readers take as a number: a plain decimal,
 // never a text that strtod would still read (blanks, exponent, nan, inf).
 TEST(FieldText, NumbersAsTheCellWritesThem)
@@ -44,19 +33,33 @@ TEST(FieldText, NumbersAsTheCellWritesThem)
         bool measured; // a value, or absorbance/transmission
     };
     const Case cases[] = {
-        {"0.5", true, false, true},       {"-0.0123", true, false, true}, {"+12", true, true, true},
-        {"240", true, true, true},        {".5", true, false, true},      {"5.", true, false, true},
-        {"x", false, false, false},       {"", false, false, false},      {"-", false, false, false},
-        {".", false, false, false},       {"nan", false, false, false},   {"inf", false, false, false},
-        {"1e5", false, false, false},     {" 1", false, false, false},    {"1 ", false, false, false},
-        {"1.2.3", false, false, false},   {"0x1A", false, false, false},  {"0.1234/75.12", false, false, true},
-        {"0.1/x", false, false, false},   {"/75", false, false, false},   {"1/2/3", false, false, false},
+        {"0.5", true, false, true},
+        {"-0.0123", true, false, true},
+        {"+12", true, true, true},
+        {"240", true, true, true},
+        {".5", true, false, true},
+        {"5.", true, false, true},
+        {"x", false, false, false},
+        {"", false, false, false},
+        {"-", false, false, false},
+        {".", false, false, false},
+        {"nan", false, false, false},
+        {"inf", false, false, false},
+        {"1e5", false, false, false},
+        {" 1", false, false, false},
+        {"1 ", false, false, false},
+        {"1.2.3", false, false, false},
+        {"0x1A", false, false, false},
+        {"0.1234/75.12", false, false, true},
+        {"0.1/x", false, false, false},
+        {"/75", false, false, false},
+        {"1/2/3", false, false, false},
         {"1234567890123456789012345678901234567890", true, true, true},
         {"12345678901234567890123456789012345678901", false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(util::isFiniteNumber(c.text), c.finite) << '"' << c.text << '"';
-        EXPECT_EQ(util::isWholeNumber(c.text), c.whole) << '"' << c.text << '"';
+        EXPECT_EQ(core::isWholeNumber(c.text), c.whole) << '"' << c.text << '"';
         EXPECT_EQ(util::isMeasuredValue(c.text), c.measured) << '"' << c.text << '"';
     }
     EXPECT_TRUE(util::isNumberList("242.1,469.0,968.5,1937.0"));

@@ -1,8 +1,8 @@
 #include "CellSimulator.h"
 
+#include "core/whole_number.h"
 #include "device/MeasureCellFrame.h"
 #include "util/crc16.h"
-#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,7 +32,7 @@ std::string number(double value, int decimals)
 
 uint32_t u32(const std::string& text)
 {
-    return static_cast<uint32_t>(util::leadingUnsigned(text, UINT32_MAX));
+    return static_cast<uint32_t>(core::leadingUnsigned(text, UINT32_MAX));
 }
 
 double decimal(const std::string& text)
@@ -121,7 +121,7 @@ bool parseLineFault(const std::string& text, LineFault& fault)
     if (hash != std::string::npos) {
         const std::string which = rest.substr(hash + 1);
         rest.erase(hash);
-        const uint64_t no = util::leadingUnsigned(which, 0xFFFF);
+        const uint64_t no = core::leadingUnsigned(which, 0xFFFF);
         if (which.empty() || which.find_first_not_of("0123456789") != std::string::npos || no == 0)
             return false;
         fault.value = static_cast<unsigned>(no);
@@ -137,7 +137,7 @@ bool parseLineFault(const std::string& text, LineFault& fault)
         else if (which == "last")
             fault.frame = LineFault::Frame::Last;
         else {
-            const uint64_t no = util::leadingUnsigned(which, 0xFFFF);
+            const uint64_t no = core::leadingUnsigned(which, 0xFFFF);
             if (which.empty() || which.find_first_not_of("0123456789") != std::string::npos || no == 0)
                 return false;
             fault.frame = LineFault::Frame::Number;
@@ -598,7 +598,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         lampCountersChanged();
         ack(true);
     } else if (code == "WTUA" || code == "WXUA") {
-        m_lampTotal[lamp] = util::leadingUnsigned(param(0), UINT32_MAX);
+        m_lampTotal[lamp] = core::leadingUnsigned(param(0), UINT32_MAX);
         lampCountersChanged();
         ack(true);
     } else if (code == "RGAN") {
@@ -695,7 +695,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         }
         stream(code, packages, at);
     } else if (code == "MENG") {
-        const unsigned gain = std::min<uint64_t>(util::leadingUnsigned(param(0), UINT64_MAX), 7);
+        const unsigned gain = std::min<uint64_t>(core::leadingUnsigned(param(0), UINT64_MAX), 7);
         std::vector<std::string> packages;
         for (std::size_t i = 1; i < p.size(); ++i) {
             const uint32_t wl = u32(p[i]);

@@ -7,7 +7,7 @@
 // terminal.
 
 #include "OpticalModel.h"
-#include "util/fieldtext.h"
+#include "core/whole_number.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,7 +36,7 @@ inline int64_t answerDelayMs(const std::string& code, const std::string& firstPa
         return kMotorDelayMs;
     if (code == "GMFL" || code == "GMWL") {
         // Steps travel as the unsigned form of a signed 64-bit number.
-        const int64_t steps = static_cast<int64_t>(util::leadingUnsigned(firstParam, UINT64_MAX));
+        const int64_t steps = static_cast<int64_t>(core::leadingUnsigned(firstParam, UINT64_MAX));
         return kReplyDelayMs + std::min<int64_t>(std::llabs(steps), 1000) / 4;
     }
     if (code == "PFLW" || code == "PGRT" || code == "CAWL" || code == "CHKE" || code == "CDKC" ||

@@ -41,8 +41,8 @@ bool mustWithhold(const std::string& commandLine);
 bool mustWithhold(const std::vector<std::string>& argv);
 
 // A pause that a run outside the instrument asks for by the environment
-// variable (milliseconds, digits only), at most maxMs; 0 in the target build
-// and when the variable is unset or no such number.
+// variable (milliseconds, a whole number), at most maxMs; 0 in the target
+// build and when the variable is unset or no such number.
 long hostPauseMs(const char* variable, long maxMs);
 
 // Sets the system clock, or withholds it outside the target build.

@@ -28,16 +28,15 @@ inline constexpr Range kInteger{INT32_MIN, INT32_MAX};
 inline constexpr Range kNatural{0, INT32_MAX};
 inline constexpr Range kUnsigned{0, UINT32_MAX};
 
-// The number a field begins with (white space and a sign allowed, the
-// characters after it ignored); nothing without one or outside the range.
-std::optional<std::int64_t> leadingNumber(const std::string& field, Range range = kInteger);
-// A part that is such a number and nothing else.
-std::optional<std::int64_t> wholeNumber(const std::string& part, Range range = kInteger);
+// A field's number as the commands read it: the number the field begins
+// with (core::leadingNumber); nothing without one or outside the range.
+// The parts of the lists and the scans are read whole (core::wholeNumber).
+std::optional<std::int64_t> leadingField(const std::string& field, Range range = kInteger);
 // The parts between ",", empty parts dropped.
 std::vector<std::string> splitList(const std::string& text);
 
 // Field `index` (from 0; the parts between ",", empty ones kept) read as
-// leadingNumber reads it; nothing when the text has no such field.
+// leadingField reads it; nothing when the text has no such field.
 std::optional<std::int64_t> numberField(const std::string& text, std::size_t index, Range range = kInteger);
 // The text after the first field; empty when the text has no ",".
 std::string afterFirstField(const std::string& text);

@@ -1,6 +1,9 @@
 #include "core/platform.h"
 
+#include "core/whole_number.h"
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -138,10 +141,10 @@ long hostPauseMs(const char* variable, long maxMs)
     if (kTargetBuild)
         return 0;
     const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0' || std::strlen(value) > 5 ||
-        std::strspn(value, "0123456789") != std::strlen(value))
+    if (value == nullptr)
         return 0;
-    return std::min(std::atol(value), maxMs);
+    const auto pause = core::wholeUnsigned(value, static_cast<uint64_t>(LONG_MAX));
+    return pause ? std::min(static_cast<long>(*pause), maxMs) : 0;
 }
 
 bool mustWithhold(const std::string& commandLine)

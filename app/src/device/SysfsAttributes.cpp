@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "core/platform.h"
-#include "util/fieldtext.h"
+#include "core/whole_number.h"
 
 #include <cerrno>
 #include <climits>
@@ -58,7 +58,7 @@ bool getIntValue(const std::string& path, int& value, int* error)
     std::string text;
     if (!getStringValue(path, text, error))
         return false;
-    value = static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+    value = static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "importexport/XmlMethodReader.h"
 
+#include "core/whole_number.h"
 #include "importexport/FileSafety.h"
-#include "util/fieldtext.h"
 
 #include <cstdint>
 #include <cstring>
@@ -108,7 +108,7 @@ bool XmlMethodReader::readStepParam(const std::string& path, const std::string& 
     std::string text;
     if (!xmlmethodreader_detail::readFromFile(path, type, name, text))
         return false;
-    value = static_cast<int>(util::leadingInteger(text, INT32_MIN, INT32_MAX));
+    value = static_cast<int>(core::leadingInteger(text, INT32_MIN, INT32_MAX));
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "importexport/XmlOrvDb.h"
 
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "coreex/xml_checksum.h"
 #include "importexport/FileSafety.h"
 #include "importexport/XMLResourceDescFactory.h"
-#include "util/fieldtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -92,7 +92,7 @@ bool XmlOrvDb::checkAppVersion(unsigned int version, int mode) const
     const char* text = m_root.attribute("app-version").value();
     if (text[0] == '\0')
         return version == 0;
-    const auto number = static_cast<unsigned int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+    const auto number = static_cast<unsigned int>(core::leadingInteger(text, INT_MIN, INT_MAX));
     switch (mode) {
     case 0:
         return number == version;
@@ -109,7 +109,7 @@ bool XmlOrvDb::checkAppVersion(unsigned int version, int mode) const
 
 int XmlOrvDb::getAppVersion() const
 {
-    return static_cast<int>(util::leadingInteger(m_root.attribute("app-version").value(), INT_MIN, INT_MAX));
+    return static_cast<int>(core::leadingInteger(m_root.attribute("app-version").value(), INT_MIN, INT_MAX));
 }
 
 resource::Session* XmlOrvDb::createAddSession(int index) const

@@ -1,5 +1,6 @@
 #include "remoteservice/FIFields.h"
 
+#include "core/whole_number.h"
 #include "util/TextConversions.h"
 #include "util/fieldtext.h"
 
@@ -7,19 +8,21 @@
 
 namespace remoteservice::fifields {
 
-std::optional<std::int64_t> leadingNumber(const std::string& field, Range range)
+namespace {
+
+std::optional<std::int64_t> wholePart(const std::string& part, Range range)
 {
-    return util::leadingNumber(field, range.min, range.max);
+    return core::wholeNumber(part, range.min, range.max);
 }
 
-std::optional<std::int64_t> wholeNumber(const std::string& part, Range range)
+} // namespace
+
+std::optional<std::int64_t> leadingField(const std::string& field, Range range)
 {
-    std::size_t end = 0;
-    const auto value = util::leadingNumber(part, range.min, range.max, &end);
-    // Nothing may follow the digits.
-    if (!value || end != part.size())
-        return std::nullopt;
-    return value;
+    // Read from its leading characters, the text after the number ignored;
+    // a production station may rely on it, as on the low 8 bits some
+    // commands hand on ("@GGAN<650abc>" sends GGAN<138>).
+    return core::leadingNumber(field, range.min, range.max);
 }
 
 std::vector<std::string> splitList(const std::string& text)
@@ -34,7 +37,7 @@ std::optional<std::int64_t> numberField(const std::string& text, std::size_t ind
     const std::vector<std::string> parts = splitFields(text);
     if (index >= parts.size())
         return std::nullopt;
-    return leadingNumber(parts[index], range);
+    return leadingField(parts[index], range);
 }
 
 std::string afterFirstField(const std::string& text)
@@ -50,7 +53,7 @@ bool numberList(const std::string& text, Range range, std::size_t most, std::vec
         return false;
     std::vector<std::uint32_t> read;
     for (const std::string& part : parts) {
-        const auto number = wholeNumber(part, range);
+        const auto number = wholePart(part, range);
         if (!number)
             return false;
         read.push_back(static_cast<std::uint32_t>(*number));
@@ -71,7 +74,7 @@ bool blankRecords(const std::string& text, std::size_t most,
         return false;
     std::vector<device::component::IOpticalUnit::SwaveBlank> read;
     for (std::size_t i = 0; i < parts.size(); i += 3) {
-        const auto wavelength = leadingNumber(parts[i], kNatural);
+        const auto wavelength = leadingField(parts[i], kNatural);
         if (!wavelength || !util::isFiniteNumber(parts[i + 1]) || !util::isFiniteNumber(parts[i + 2]))
             return false;
         read.push_back({static_cast<std::uint32_t>(*wavelength), parts[i + 1], parts[i + 2]});
@@ -88,7 +91,7 @@ bool scanFields(const std::string& text, std::size_t needed, std::vector<std::in
         return false;
     std::vector<std::int32_t> read;
     for (std::size_t i = 0; i < needed; ++i) {
-        const auto number = wholeNumber(parts[i], i < 3 ? kInteger : kNatural);
+        const auto number = wholePart(parts[i], i < 3 ? kInteger : kNatural);
         if (!number)
             return false;
         read.push_back(static_cast<std::int32_t>(*number));

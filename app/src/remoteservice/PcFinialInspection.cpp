@@ -10,6 +10,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/util/Process.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ContextManager.h"
@@ -254,9 +255,9 @@ PcFinialInspection::Payloads PcFinialInspection::writeEeprom(FICommand& command)
     const std::vector<std::string> parts = splitFields(command.m_content);
     std::optional<std::int64_t> type, first, last;
     if (parts.size() >= 10) {
-        type = fifields::leadingNumber(parts[7].substr(0, 1), {0, 9});
-        first = fifields::leadingNumber(parts[8], {0, 1});
-        last = fifields::leadingNumber(parts[9].substr(0, 4), fifields::kNatural);
+        type = core::leadingDigit(parts[7]);
+        first = fifields::leadingField(parts[8], {0, 1});
+        last = fifields::leadingField(parts[9].substr(0, 4), fifields::kNatural);
     }
     const auto resources = resourceService();
     device::component::EepromData data;

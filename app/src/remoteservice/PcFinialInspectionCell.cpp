@@ -8,6 +8,7 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "setup/InstrumentEdition.h"
@@ -268,11 +269,12 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
                  return listed = ok;
              });
              // Every part of the cell's text (each a number: the adapter
-             // refuses a reply with one that is none), as a signed 32-bit
-             // value; one beyond that lists nothing.
+             // refuses a reply with one that is none), as the signed 32-bit
+             // number it begins with (the cell writes tenths); one beyond
+             // that lists nothing.
              std::string values;
              for (const std::string& part : listed ? splitFields(text) : std::vector<std::string>()) {
-                 const auto value = fifields::leadingNumber(part);
+                 const auto value = core::leadingNumber(part, INT32_MIN, INT32_MAX);
                  if (!value) {
                      values.clear();
                      break;

@@ -5,6 +5,7 @@
 #include "context/shared/PcKDevent.h"
 #include "core/log.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -21,27 +22,18 @@ namespace pckovadirect_detail {
 
 bool leadingNumber(const std::string& text, std::int32_t& value)
 {
-    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
-    if (at == std::string::npos)
-        return false;
-    bool negative = false;
-    if (text[at] == '+' || text[at] == '-')
-        negative = text[at++] == '-';
-    std::int64_t number = 0;
-    const std::size_t digits = at;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        number = number * 10 + (text[at] - '0');
-        if (number > std::int64_t{2147483648})
-            return false;
-    }
-    if (at == digits)
-        return false;
-    if (negative)
-        number = -number;
-    if (number > 2147483647 || number < -2147483647 - 1)
-        return false;
-    value = static_cast<std::int32_t>(number);
-    return true;
+    const auto number = core::leadingNumber(text, INT32_MIN, INT32_MAX);
+    if (number)
+        value = static_cast<std::int32_t>(*number);
+    return number.has_value();
+}
+
+bool wholeNumber(const std::string& text, std::int32_t& value)
+{
+    const auto number = core::wholeNumber(text, INT32_MIN, INT32_MAX);
+    if (number)
+        value = static_cast<std::int32_t>(*number);
+    return number.has_value();
 }
 
 } // namespace pckovadirect_detail

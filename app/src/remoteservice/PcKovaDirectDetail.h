@@ -45,10 +45,11 @@ inline std::int32_t busyOrWrongState()
     return g_JobActivity == kBusy || info().m_isFirmwareUpdating == 1 ? 3 : 4;
 }
 
-// The decimal number at the start of a field (white space and a sign
-// skipped, reading stops at the first other character); false when there is
-// no digit or the number does not fit 32 bits.
+// A field's 32-bit number, read as core::leadingNumber (the number the field
+// begins with) or core::wholeNumber (the field is the number) reads it;
+// false, `value` untouched, when there is none.
 bool leadingNumber(const std::string& text, std::int32_t& value);
+bool wholeNumber(const std::string& text, std::int32_t& value);
 // "day month year", a valid date of 2021 to 2036; "hour minute second".
 bool parseDate(const std::string& content, int& day, int& month, int& year);
 bool parseTime(const std::string& content, int& hour, int& minute, int& second);

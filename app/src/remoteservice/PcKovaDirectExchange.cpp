@@ -47,15 +47,6 @@ userMethodTitles(const std::shared_ptr<resource::component::ResourceServiceProxy
     return titles;
 }
 
-// A whole decimal number (an optional "-" and digits only) within 32 bits.
-bool wholeNumber(const std::string& text, std::int32_t& value)
-{
-    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos)
-        return false;
-    return leadingNumber(text, value);
-}
-
 } // namespace pckovadirect_detail
 
 using namespace pckovadirect_detail;

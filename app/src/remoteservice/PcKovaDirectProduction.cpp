@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/thread.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "device/component/peripherals/EEPROMProxy.h"
@@ -86,12 +87,9 @@ const IdentityField kIdentityFields[] = {
 std::string baselineText(const std::vector<device::component::IOpticalUnit::SwaveValue>& values)
 {
     std::string text;
-    for (const auto& value : values) {
-        std::int32_t number = 0;
-        if (!leadingNumber(value._value, number))
-            number = 0;
-        text += (text.empty() ? "" : ",") + std::to_string(number);
-    }
+    for (const auto& value : values)
+        text += (text.empty() ? "" : ",") +
+                std::to_string(core::leadingInteger(value._value, INT32_MIN, INT32_MAX));
     return text;
 }
 
@@ -197,8 +195,8 @@ std::string PcKovaDirect::writeIdentity(const IdentityField& field, const PcComm
     const std::string value = command.m_content.substr(0, field.limit);
     // The instrument type is the digit the text begins with; a text that
     // begins with none is refused, the EEPROM left alone.
-    const bool digit = !value.empty() && value[0] >= '0' && value[0] <= '9';
-    if (field.field == nullptr && !digit)
+    const std::optional<int> type = core::leadingDigit(value);
+    if (field.field == nullptr && !type)
         return code + " EL Failed to write " + field.name;
     const auto resources = resourceService();
     device::component::EepromData data;
@@ -207,7 +205,7 @@ std::string PcKovaDirect::writeIdentity(const IdentityField& field, const PcComm
     if (field.field != nullptr)
         data.*field.field = value;
     else
-        data.instrumentType = value[0] - '0';
+        data.instrumentType = *type;
     if (MethodHelper::setEepromData(resources, data).isError())
         return code + " EL Failed to write " + field.name;
     if (field.field == &device::component::EepromData::instrumentSNR)

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "core/datetime.h"
+#include "core/whole_number.h"
 #include "result/ChartSectionRecord.h"
-#include "util/fieldtext.h"
 
 namespace result {
 
@@ -24,7 +24,7 @@ std::string listText(const std::vector<std::string>& values, std::size_t index)
 long wholeNumber(const std::string& text)
 {
     return static_cast<long>(
-        util::leadingInteger(text, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
+        core::leadingInteger(text, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
 }
 
 EStatus verdict(const std::string& text, const char* passed)

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
@@ -39,11 +40,10 @@ std::string usageText(std::uint64_t usage)
 
 bool number(const std::string& text, std::uint64_t& value)
 {
-    if (text.empty() || text.size() > 19 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    value = std::stoull(text);
-    return true;
+    const auto read = core::wholeUnsigned(text);
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 // What a change's note names: the lamp, the value written (-1 a reset), the

@@ -5,8 +5,9 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
-#include "hesk3/Hesk3Help.h"
+#include "core/whole_number.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
+#include "hesk3/Hesk3Help.h"
 #include "methods/BlankClearing.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/DueNotes.h"
@@ -40,13 +41,12 @@ struct Image
         if (name.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos || dot < prefix.size())
             return false;
         image.file = name.substr(prefix.size(), dot - prefix.size());
-        const std::string size = name.substr(dot + 1);
-        if (size.empty() || size.size() > 9 ||
-            !std::all_of(size.begin(), size.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        const auto size = core::wholeNumber(name.substr(dot + 1), 1, 999999999);
+        if (!size)
             return false;
-        image.size = std::stoll(size);
-        return image.size > 0 && (image.file == InstrumentEdition::firmwareFileName(InstrumentEdition::kVis) ||
-                                  image.file == InstrumentEdition::firmwareFileName(InstrumentEdition::kUv));
+        image.size = *size;
+        return image.file == InstrumentEdition::firmwareFileName(InstrumentEdition::kVis) ||
+               image.file == InstrumentEdition::firmwareFileName(InstrumentEdition::kUv);
     }
     // The data root holds the image as the update sent it.
     bool found() const

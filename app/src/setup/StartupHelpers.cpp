@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/string_converter.h"
+#include "core/whole_number.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodSet.h"
 
@@ -85,12 +86,7 @@ std::vector<std::string> methodFiles(const std::string& folder)
 // there is no number or it does not fit.
 long parsePart(const std::string& part)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(part.c_str(), &end, 10);
-    if (end == part.c_str() || errno == ERANGE)
-        return 0;
-    return value;
+    return static_cast<long>(core::leadingInteger(part, LONG_MIN, LONG_MAX));
 }
 
 std::string namePart(const std::string& name, std::size_t from, std::size_t length)

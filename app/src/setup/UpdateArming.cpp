@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
 #include "core/step_hook.h"
+#include "core/whole_number.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
@@ -163,15 +164,10 @@ bool writeJournal(const Journal& journal)
 // A whole number of the journal, within its bounds.
 bool number(const std::string& text, long low, long high, long& value)
 {
-    if (text.empty() || text.size() > 6)
-        return false;
-    std::size_t used = 0;
-    try {
-        value = std::stol(text, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == text.size() && value >= low && value <= high;
+    const auto read = core::wholeNumber(text, low, high);
+    if (read)
+        value = static_cast<long>(*read);
+    return read.has_value();
 }
 
 // The records of the file as written (with the stage when one is asked

@@ -1,4 +1,5 @@
 #include "util/TextConversions.h"
+#include "core/whole_number.h"
 
 #include <cerrno>
 #include <climits>
@@ -58,10 +59,5 @@ std::string splitFirstField(std::string& fields)
 
 int leadingInt(const std::string& text)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return 0;
-    return static_cast<int>(value);
+    return static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX));
 }

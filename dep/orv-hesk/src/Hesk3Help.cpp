@@ -4,6 +4,7 @@
 #include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -146,11 +147,10 @@ bool hexDigit(char c, int& value)
 
 bool number(const std::string& text, long long& value)
 {
-    if (text.empty() || text.size() > 18 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    value = std::stoll(text);
-    return true;
+    const auto read = core::wholeUnsigned(text, INT64_MAX);
+    if (read)
+        value = static_cast<long long>(*read);
+    return read.has_value();
 }
 
 bool keptEntry(const std::string& name, InstrumentHistoryOperationRecord& entry)

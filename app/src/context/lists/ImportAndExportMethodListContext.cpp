@@ -6,6 +6,7 @@
 #include "core/io/pinned_dir.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -20,7 +21,6 @@
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
-#include "util/fieldtext.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -309,7 +309,7 @@ int ImportAndExportMethodListContext::importFile(
     const pugi::xml_node title = importexport::XmlMethodReader::findStepElement(root, "MFTitleRecord");
     std::string text;
     const int type = title && importexport::XmlMethodReader::findParamText(title, "m_analysisType", text)
-                         ? static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX))
+                         ? static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX))
                          : 0;
     if (!title || type != request.analysisType)
         return kRefused;
@@ -324,7 +324,7 @@ int ImportAndExportMethodListContext::importFile(
     importexport::XmlMethodReader::findParamText(title, "m_method_title", importedTitle);
     int owner = 0;
     if (!barcode.empty() && MethodHelper::loadMethod(resources, barcode, owner) &&
-        owner != static_cast<int>(util::leadingInteger(request.targetMethodId, INT_MIN, INT_MAX)))
+        owner != static_cast<int>(core::leadingInteger(request.targetMethodId, INT_MIN, INT_MAX)))
         importexport::setParamValue(importexport::stepParam(title, "m_methodBarcodeStr"), "");
     importexport::setParamValue(importexport::stepParam(title, "method_id"), request.targetMethodId);
     importexport::requestNewBlank(root);

@@ -2,6 +2,7 @@
 
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
+#include "core/whole_number.h"
 #include "iolog.h"
 
 #include <cctype>
@@ -101,12 +102,12 @@ bool read_time_mark(const std::string& path, std::time_t& seconds)
     }
     if (n <= 0 || n != st.st_size)
         return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value <= 0 || !std::isdigit(static_cast<unsigned char>(text[0])))
+    // The mark's text is the whole of it: a NUL or anything else after the
+    // digits spoils it.
+    const auto value = core::wholeUnsigned(std::string_view(text, static_cast<std::size_t>(n)), INT64_MAX);
+    if (!value || *value == 0)
         return false;
-    seconds = static_cast<std::time_t>(value);
+    seconds = static_cast<std::time_t>(*value);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "core/platform.h"
+#include "core/whole_number.h"
 #include "coreex/xml_checksum.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
@@ -36,7 +37,6 @@
 #include "util/KeyTexts.h"
 #include "util/SharedConstants.h"
 #include "util/Spreadsheet.h"
-#include "util/fieldtext.h"
 
 #include <fmt/printf.h>
 
@@ -533,7 +533,7 @@ bool fitsWavelengthRange(const std::string& text)
 // A parameter's text as an integer, as std::stoi reads it; 0 for no number.
 int parameterInt(const std::string& text)
 {
-    return static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+    return static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX));
 }
 
 // One method element of a document against the VIS edition.

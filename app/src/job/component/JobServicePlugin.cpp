@@ -2,6 +2,7 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "job/AbstractJob.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobState.h"
@@ -44,12 +45,7 @@ void jobEnded()
 // ignored; no digits or beyond 32 bits: 0.
 std::int32_t parseInt(const std::string& text)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        return 0;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(core::leadingInteger(text, INT32_MIN, INT32_MAX));
 }
 
 // Seconds since 1970 of a local "yyyy-MM-dd hh:mm:ss"; 0xFFFFFFFF when it

@@ -3,6 +3,7 @@
 
 #include "methods/helper/MethodHelper.h"
 
+#include "core/whole_number.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/steps/MF_Title.h"
@@ -11,7 +12,6 @@
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/LanguageSettingsRecord.h"
 #include "resource/settings/LatestMethodsIdRecord.h"
-#include "util/fieldtext.h"
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ namespace method_helper_detail {
 // without one or out of the 32-bit range.
 int leadingNumber(const std::string& text)
 {
-    return static_cast<int>(util::leadingInteger(text, INT32_MIN, INT32_MAX));
+    return static_cast<int>(core::leadingInteger(text, INT32_MIN, INT32_MAX));
 }
 
 using LatestField = std::string LatestMethodsIdRecord::*;

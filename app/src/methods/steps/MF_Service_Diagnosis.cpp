@@ -3,6 +3,7 @@
 #include "context/measurement/ContextInterfaceServiceDiag.h"
 #include "context/shared/StepScreen.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/OperationTest.h"
@@ -42,10 +43,10 @@ constexpr std::uint16_t kEnergyFailed = 438;
 // A whole base-10 number within int, or false.
 bool integerOf(const std::string& text, long& value)
 {
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return end != text.c_str() && *end == '\0' && errno != ERANGE && value >= INT_MIN && value <= INT_MAX;
+    const auto number = core::wholeNumber(text, INT_MIN, INT_MAX);
+    if (number)
+        value = static_cast<long>(*number);
+    return number.has_value();
 }
 
 // The energy reading split at ","; false when the cell did not answer.

@@ -4,20 +4,20 @@
 
 #include "core/decfloat.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "methods/MFStepHandle.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_FilterInitialization.h"
 #include "methods/steps/MF_GratingInitialization.h"
 #include "methods/steps/MF_LightSourceInitialization.h"
 #include "methods/steps/MF_WavelengthCalibration.h"
-#include "methods/helper/MethodHelper.h"
 #include "methods/steps/StepCell.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
-
-#include <QString>
+#include "util/TextConversions.h"
 
 namespace hesk3::component {
 
@@ -163,11 +163,12 @@ void HeskServicePlugin::getCurrentEnergy(std::int32_t& sample, std::int32_t& ref
 
 bool HeskServicePlugin::parseEnergy(const std::string& reply, std::int32_t& sample, std::int32_t& reference)
 {
-    const QStringList parts = QString::fromStdString(reply).split(QLatin1Char(','));
+    const std::vector<std::string> parts = splitFields(reply);
     if (parts.size() != 2)
         return false;
-    sample = parts[0].toInt(nullptr, 10);
-    reference = parts[1].toInt(nullptr, 10);
+    // Each part read whole; one that is no 32-bit number reads 0.
+    sample = static_cast<std::int32_t>(core::wholeNumber(parts[0], INT32_MIN, INT32_MAX).value_or(0));
+    reference = static_cast<std::int32_t>(core::wholeNumber(parts[1], INT32_MIN, INT32_MAX).value_or(0));
     return true;
 }
 

@@ -1,6 +1,6 @@
+#include "core/whole_number.h"
 #include "resource/component/CycleObserver.h"
 #include "resource/component/DateObserver.h"
-#include "util/fieldtext.h"
 
 #include <climits>
 
@@ -39,7 +39,7 @@ bool hasText(const coreex::MetaData& metadata, const std::string& key, const cha
 
 int intOrZero(const std::string& text)
 {
-    return static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+    return static_cast<int>(core::leadingInteger(text, INT_MIN, INT_MAX));
 }
 
 } // namespace observer_detail

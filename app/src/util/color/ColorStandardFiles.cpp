@@ -2,6 +2,7 @@
 
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "core/whole_number.h"
 #include "util/calc/ScopedDecimalContext.h"
 
 #include <pugixml.hpp>
@@ -50,10 +51,10 @@ void logEmpty(const std::string& path)
 // A decimal integer with optional leading blanks and sign; false when no digit starts it.
 bool leadingInteger(const char* text, long& value)
 {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text, &end, 10);
-    return end != text && errno != ERANGE;
+    const auto number = core::leadingNumber(text, LONG_MIN, LONG_MAX);
+    if (number)
+        value = static_cast<long>(*number);
+    return number.has_value();
 }
 
 // The text must be a bare number; anything else reads NaN (silently: callers

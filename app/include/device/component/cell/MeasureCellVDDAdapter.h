@@ -221,14 +221,18 @@ public:
     void setCollectedListener(std::function<void()> listener);
 
     // Field parsers; each returns true while the rest still holds a comma.
+    // `whole`, when given, is cleared for a record that is not whole: a
+    // field missing, or a wavelength that is not a whole number of 32 bits
+    // (which then reads 0).
     static void stripAngleBrackets(std::string& text);
-    static bool parseValuePair(std::string& rest, SwaveValue& value);
-    static bool parseRawValue(std::string& rest, SwaveValue& value);
-    static bool parseEnergyRecord(std::string& rest, SwaveEnergy& energy);
-    static bool parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue);
+    static bool parseValuePair(std::string& rest, SwaveValue& value, bool* whole = nullptr);
+    static bool parseRawValue(std::string& rest, SwaveValue& value, bool* whole = nullptr);
+    static bool parseEnergyRecord(std::string& rest, SwaveEnergy& energy, bool* whole = nullptr);
+    static bool parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue, bool* whole = nullptr);
     // The records of a whole answer's text, parsed as the readers parse them:
-    // false, and `records` left empty, when a value of one is no number (the
-    // whole answer is refused). The dark current's packages each hold a list.
+    // false, and `records` left empty, when one is not whole or a value of
+    // one is no number (the whole answer is refused). The dark current's
+    // packages each hold a list.
     static bool parseValueList(std::string text, std::vector<SwaveValue>& records);
     static bool parseRawValueList(std::string text, std::vector<SwaveValue>& records);
     static bool parseEnergyList(std::string text, std::vector<SwaveEnergy>& records);
@@ -411,7 +415,7 @@ private:
     // Line gate held by the caller.
     bool lineOwnedByOther() const;
     bool endOfStream();
-    // A streamed answer with a value that is no number: refused whole with
+    // A streamed answer with a field that is no number of its type: refused whole with
     // the read's error (group 10, `sub`), like a broken answer.
     bool refuseAnswer(errorhandling::ErrInfo& err, uint16_t sub);
     static bool isStreamCommand(uint32_t commandId);

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/shutdown_flag.h"
 #include "core/shutdown_latch.h"
+#include "core/whole_number.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/CuvetteMonitorCallback.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
@@ -37,30 +38,6 @@ std::string fmtU(uint32_t value)
 std::string fmtLlu(int32_t value)
 {
     return std::to_string(static_cast<unsigned long long>(static_cast<int64_t>(value)));
-}
-
-uint32_t toU32(const std::string& text)
-{
-    return static_cast<uint32_t>(util::leadingInteger(text, 0, UINT32_MAX));
-}
-
-// A whole number of a reply field within min..max (the range of the type it
-// is handed on in), or nothing: the reply is then refused.
-std::optional<int64_t> fieldNumber(const std::string& text, int64_t min, int64_t max)
-{
-    if (!util::isWholeNumber(text))
-        return std::nullopt;
-    return util::leadingNumber(text, min, max);
-}
-std::optional<int64_t> fieldNumber(const std::string& text, int64_t max)
-{
-    return fieldNumber(text, 0, max);
-}
-std::optional<uint64_t> fieldUnsigned(const std::string& text)
-{
-    if (!util::isWholeNumber(text))
-        return std::nullopt;
-    return util::leadingUnsignedNumber(text, UINT64_MAX);
 }
 
 // A reply of values handed on only when each is a number.
@@ -131,7 +108,7 @@ bool MeasureCellVDDAdapter::endOfStream()
 bool MeasureCellVDDAdapter::refuseAnswer(errorhandling::ErrInfo& err, uint16_t sub)
 {
     CORE_LOG(DEVICE, core::log::kLevelAny,
-             "MeasureCellVDDAdapter: a value of the answer is no number: refused");
+             "MeasureCellVDDAdapter: a field of the answer is no number of its type: refused");
     err.SetErrInfo(errorhandling::errCellInvalidCommand, sub);
     // Nothing more of it is awaited, as of an answer the protocol refused.
     if (m_protocol)
@@ -616,46 +593,96 @@ void MeasureCellVDDAdapter::stripAngleBrackets(std::string& text)
     text.swap(out);
 }
 
-bool MeasureCellVDDAdapter::parseValuePair(std::string& rest, SwaveValue& value)
+namespace adapterdetail {
+
+// The fields of one streamed record, as its parser takes them off the front
+// of the rest. `whole` (when given) is cleared for a field that is missing
+// (no comma after one that is not the record's last), for a field left over
+// behind the record that begins no further one, and for a wavelength that
+// is not a whole number of 32 bits.
+class RecordFields
 {
-    if (rest.find(',') != std::string::npos) {
-        std::string wavelength = util::cutFirstField(rest);
-        stripAngleBrackets(wavelength);
-        value._wavelength = adapterdetail::toU32(wavelength);
+public:
+    RecordFields(std::string& rest, bool* whole) : m_rest(rest), m_whole(whole) {}
+
+    bool more() const { return m_rest.find(',') != std::string::npos; }
+    std::string field(bool last = false)
+    {
+        const bool followed = more();
+        if (!last && !followed)
+            spoilt();
+        std::string text = util::cutFirstField(m_rest);
+        if (last && followed && !more())
+            spoilt();
+        return text;
     }
-    std::string text = util::cutFirstField(rest);
+    uint32_t wavelength(const std::string& text)
+    {
+        const auto number = core::wholeNumber(text, 0, UINT32_MAX);
+        if (!number)
+            spoilt();
+        return static_cast<uint32_t>(number.value_or(0));
+    }
+    void spoilt()
+    {
+        if (m_whole != nullptr)
+            *m_whole = false;
+    }
+
+private:
+    std::string& m_rest;
+    bool* m_whole;
+};
+
+} // namespace adapterdetail
+
+bool MeasureCellVDDAdapter::parseValuePair(std::string& rest, SwaveValue& value, bool* whole)
+{
+    adapterdetail::RecordFields fields(rest, whole);
+    if (fields.more()) {
+        std::string wavelength = fields.field();
+        stripAngleBrackets(wavelength);
+        value._wavelength = fields.wavelength(wavelength);
+    } else {
+        fields.spoilt(); // a value without its wavelength
+    }
+    std::string text = fields.field(true);
     stripAngleBrackets(text);
     value._value = text;
-    return rest.find(',') != std::string::npos;
+    return fields.more();
 }
 
-bool MeasureCellVDDAdapter::parseRawValue(std::string& rest, SwaveValue& value)
+bool MeasureCellVDDAdapter::parseRawValue(std::string& rest, SwaveValue& value, bool* whole)
 {
-    value._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
-    value._value = util::cutFirstField(rest);
-    return rest.find(',') != std::string::npos;
+    adapterdetail::RecordFields fields(rest, whole);
+    value._wavelength = fields.wavelength(fields.field());
+    value._value = fields.field(true);
+    return fields.more();
 }
 
-bool MeasureCellVDDAdapter::parseEnergyRecord(std::string& rest, SwaveEnergy& energy)
+bool MeasureCellVDDAdapter::parseEnergyRecord(std::string& rest, SwaveEnergy& energy, bool* whole)
 {
-    energy._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
-    energy._sampleEnergy = util::cutFirstField(rest);
-    energy._referEnergy = util::cutFirstField(rest);
-    return rest.find(',') != std::string::npos;
+    adapterdetail::RecordFields fields(rest, whole);
+    energy._wavelength = fields.wavelength(fields.field());
+    energy._sampleEnergy = fields.field();
+    energy._referEnergy = fields.field(true);
+    return fields.more();
 }
 
-bool MeasureCellVDDAdapter::parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue)
+bool MeasureCellVDDAdapter::parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue, bool* whole)
 {
-    blank._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
+    adapterdetail::RecordFields fields(rest, whole);
+    blank._wavelength = fields.wavelength(fields.field());
     if (!oneValue)
-        blank._sampleBlank = util::cutFirstField(rest);
-    blank._referBlank = util::cutFirstField(rest);
-    return rest.find(',') != std::string::npos;
+        blank._sampleBlank = fields.field();
+    blank._referBlank = fields.field(true);
+    return fields.more();
 }
 
 namespace adapterdetail {
 
-// Every record of the text, or none when one fails `measured`.
+// Every record of the text, or none when one is not whole or fails
+// `measured`.
 template <typename Record, typename Parse, typename Measured>
 bool parseWhole(std::string& text, std::vector<Record>& records, Parse parse, Measured measured)
 {
@@ -663,8 +690,9 @@ bool parseWhole(std::string& text, std::vector<Record>& records, Parse parse, Me
     bool more = true;
     while (more) {
         Record record;
-        more = parse(text, record);
-        if (!measured(record)) {
+        bool whole = true;
+        more = parse(text, record, &whole);
+        if (!whole || !measured(record)) {
             records.clear();
             return false;
         }
@@ -699,7 +727,9 @@ bool MeasureCellVDDAdapter::parseBlankList(std::string text, std::vector<SwaveBl
 {
     return adapterdetail::parseWhole(
         text, records,
-        [oneValue](std::string& rest, SwaveBlank& b) { return parseBlankRecord(rest, b, oneValue); },
+        [oneValue](std::string& rest, SwaveBlank& b, bool* whole) {
+            return parseBlankRecord(rest, b, oneValue, whole);
+        },
         [oneValue](const SwaveBlank& b) {
             return (oneValue || util::isFiniteNumber(b._sampleBlank)) && util::isFiniteNumber(b._referBlank);
         });
@@ -1023,9 +1053,9 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
         std::count(text.begin(), text.end(), ',') != 2)
         return false;
     // The state a byte, the usages unsigned: one beyond refuses the reply.
-    const auto onoff = adapterdetail::fieldNumber(util::cutFirstField(text), 255);
-    const auto total = adapterdetail::fieldUnsigned(util::cutFirstField(text));
-    const auto last = adapterdetail::fieldUnsigned(util::cutFirstField(text));
+    const auto onoff = core::wholeNumber(util::cutFirstField(text), 0, 255);
+    const auto total = core::wholeUnsigned(util::cutFirstField(text));
+    const auto last = core::wholeUnsigned(util::cutFirstField(text));
     if (!onoff || !total || !last)
         return false;
     status._onoffStatus = static_cast<uint8_t>(*onoff);
@@ -1039,7 +1069,7 @@ bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value, int64_t min, int64_
     std::string text;
     if (!pause(200) || !readTextReply(text))
         return false;
-    const auto number = adapterdetail::fieldNumber(text, min, max);
+    const auto number = core::wholeNumber(text, min, max);
     if (!number)
         return false;
     value = *number;
@@ -1060,7 +1090,9 @@ bool MeasureCellVDDAdapter::getCurrentWavelength(int& wavelength)
 {
     LineGuard line(*this);
     int64_t value = 0;
-    if (!sendSimpleCommand(kRDWL) || !readIntegerReply(value, INT32_MIN, INT32_MAX))
+    // A wavelength has no sign: read in the range its readers print it
+    // unsigned and the int it travels in holds.
+    if (!sendSimpleCommand(kRDWL) || !readIntegerReply(value, 0, INT32_MAX))
         return false;
     wavelength = static_cast<int>(value);
     return true;
@@ -1250,7 +1282,7 @@ bool MeasureCellVDDAdapter::parseHolderPosition(const std::string& reply, uint8_
     const std::string::size_type close = reply.rfind('>');
     if (open == std::string::npos || close == std::string::npos || close < open)
         return false;
-    const auto read = adapterdetail::fieldNumber(reply.substr(open + 1, close - open - 1), 255);
+    const auto read = core::wholeNumber(reply.substr(open + 1, close - open - 1), 0, 255);
     if (!read)
         return false;
     position = static_cast<uint8_t>(*read);
@@ -1273,7 +1305,8 @@ bool MeasureCellVDDAdapter::readSysBaselineAt(SwaveValue& value, uint32_t wavele
         // Only a single pair of this wavelength answers it; a late reply to
         // another wavelength is passed over.
         SwaveValue pair;
-        if (!parseValuePair(text, pair) && pair._wavelength == wavelength) {
+        bool whole = true;
+        if (!parseValuePair(text, pair, &whole) && whole && pair._wavelength == wavelength) {
             // A value that is no number refuses the series.
             if (!util::isFiniteNumber(pair._value))
                 return false;
@@ -1476,9 +1509,9 @@ bool MeasureCellVDDAdapter::parseDeviceInfo(std::string text, SdeviceInfo& info)
     // Fields 5 and 6 are 32-bit unsigned numbers, field 7 a byte: one that
     // is no number, or beyond its type, refuses the reply, and nothing of it
     // is kept.
-    const auto number5 = adapterdetail::fieldNumber(util::cutFirstField(text), UINT32_MAX);
-    const auto number6 = adapterdetail::fieldNumber(util::cutFirstField(text), UINT32_MAX);
-    const auto number7 = adapterdetail::fieldNumber(util::cutFirstField(text), 255);
+    const auto number5 = core::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
+    const auto number6 = core::wholeNumber(util::cutFirstField(text), 0, UINT32_MAX);
+    const auto number7 = core::wholeNumber(util::cutFirstField(text), 0, 255);
     if (!number5 || !number6 || !number7) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDDAdapter::parseDeviceInfo a number of the reply is none: refused");
