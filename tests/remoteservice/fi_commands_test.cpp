@@ -382,7 +382,8 @@ TEST_F(FiRig, TheLampResetIsAnsweredAsTheCountersReadBackShowItAndRecordsNothing
     const std::size_t entries = testsupport::storedHistory(*serviceProxy).size();
     // A PC's write of 500 left undecided, which the cell never took: the
     // reset settles it first, by the counters it names, and drops it.
-    ASSERT_TRUE(core::io::write_time_mark(roots.dataRoot() + "lamp_change_due.2.500.t.3.456", std::time(nullptr)));
+    ASSERT_TRUE(
+        core::io::write_time_mark(roots.dataRoot() + "lamp_change_due.2.500.t.3.456", std::time(nullptr)));
     ASSERT_TRUE(setup::LampChange::due());
     const struct
     {

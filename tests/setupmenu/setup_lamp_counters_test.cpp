@@ -61,8 +61,8 @@ const CounterRow kCounterRows[] = {
     {"a-first-reset", 1234, 12, -1, Usage::Last, nullptr, nullptr, Outcome::Done, 0, 0, "12", true},
     // Nothing would change: done, and nothing made of it.
     {"a-reset-after-a-reset", 0, 0, -1, Usage::Last, nullptr, nullptr, Outcome::Done, 0, 0, nullptr, false},
-    {"a-reset-after-a-reset-held-from-the-cell", 0, 0, -1, Usage::Last, "ignore=TCLS", nullptr, Outcome::Done, 0,
-     0, nullptr, false},
+    {"a-reset-after-a-reset-held-from-the-cell", 0, 0, -1, Usage::Last, "ignore=TCLS", nullptr, Outcome::Done,
+     0, 0, nullptr, false},
     // The usage since the last reset at 0 already: the total decides.
     {"a-reset-after-a-total-write", 1234, 0, -1, Usage::Total, nullptr, nullptr, Outcome::Done, 0, 0, "1234",
      true},
@@ -75,7 +75,8 @@ const CounterRow kCounterRows[] = {
     {"a-reset-after-a-total-write-killed-taken-silently", 1234, 0, -1, Usage::Total, "silent-ack=TCLS",
      "written", Outcome::Done, 0, 0, "1234", true},
     // The total at 0 already: the usage since the last reset decides.
-    {"a-reset-with-the-total-at-0", 0, 12, -1, Usage::Last, nullptr, nullptr, Outcome::Done, 0, 0, "12", true},
+    {"a-reset-with-the-total-at-0", 0, 12, -1, Usage::Last, nullptr, nullptr, Outcome::Done, 0, 0, "12",
+     true},
     {"a-reset-with-the-total-at-0-held-from-the-cell", 0, 12, -1, Usage::Last, "ignore=TCLS", nullptr,
      Outcome::NotTaken, 0, 12, nullptr, false},
     {"a-write-of-the-total-it-has", 1234, 12, 1234, Usage::Total, nullptr, nullptr, Outcome::Done, 1234, 12,
@@ -84,15 +85,16 @@ const CounterRow kCounterRows[] = {
      Outcome::Done, 1234, 12, nullptr, false},
     {"a-write-of-the-total-it-has-held-from-the-cell", 1234, 12, 1234, Usage::Total, "ignore=WTUA", nullptr,
      Outcome::Done, 1234, 12, nullptr, false},
-    {"a-write-taken-silently", 1234, 12, 500, Usage::Total, "silent-ack=WTUA", nullptr, Outcome::Done, 500, 12,
-     "1234", true},
-    {"a-write-held-from-the-cell", 1234, 12, 500, Usage::Total, "ignore=WTUA", nullptr, Outcome::NotTaken, 1234,
-     12, nullptr, false},
+    {"a-write-taken-silently", 1234, 12, 500, Usage::Total, "silent-ack=WTUA", nullptr, Outcome::Done, 500,
+     12, "1234", true},
+    {"a-write-held-from-the-cell", 1234, 12, 500, Usage::Total, "ignore=WTUA", nullptr, Outcome::NotTaken,
+     1234, 12, nullptr, false},
     // Answered, the counters not read after it: the next start reads them.
-    {"a-reset-whose-read-after-is-lost", 1234, 12, -1, Usage::Last, "ignore=RTLS", nullptr, Outcome::Undecided, 0,
-     0, "12", true},
+    {"a-reset-whose-read-after-is-lost", 1234, 12, -1, Usage::Last, "ignore=RTLS", nullptr,
+     Outcome::Undecided, 0, 0, "12", true},
     // The final inspection's: judged alike, recording nothing.
-    {"a-production-reset", 1234, 12, -1, Usage::NoRecord, nullptr, nullptr, Outcome::Done, 0, 0, nullptr, false},
+    {"a-production-reset", 1234, 12, -1, Usage::NoRecord, nullptr, nullptr, Outcome::Done, 0, 0, nullptr,
+     false},
     {"a-production-reset-held-from-the-cell", 1234, 12, -1, Usage::NoRecord, "ignore=TCLS", nullptr,
      Outcome::NotTaken, 1234, 12, nullptr, false},
 };
@@ -144,8 +146,8 @@ class LampCounters : public LampChangeRig
 protected:
     void setCounters(std::uint64_t total, std::uint64_t last)
     {
-        ASSERT_TRUE(cell.control("lamp-counters=" + std::to_string(total) + "," + std::to_string(last) +
-                                 ",456,3"));
+        ASSERT_TRUE(
+            cell.control("lamp-counters=" + std::to_string(total) + "," + std::to_string(last) + ",456,3"));
         ASSERT_EQ(totalUsage(), static_cast<long long>(total));
         ASSERT_EQ(lastUsage(), static_cast<long long>(last));
     }
@@ -282,8 +284,9 @@ TEST_F(LampCounters, ASecondChangeWaitsUntilTheFirstHasMadeItsRecords)
         who = "write";
         return Change::change(serviceProxy, 1, 500, Usage::Total);
     });
-    const bool waited = writeWaits.get_future().wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) ==
-                        std::future_status::ready;
+    const bool waited =
+        writeWaits.get_future().wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) ==
+        std::future_status::ready;
     release.set_value();
     EXPECT_TRUE(waited) << "the write did not wait for the reset's records";
     EXPECT_TRUE(reset.get().done());

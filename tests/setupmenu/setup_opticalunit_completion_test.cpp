@@ -62,8 +62,8 @@ struct CompletionRow
                           // empty: the screen never completed it
     bool imageKept;       // the image the note names is still in the data root
     std::vector<Start> starts;
-    bool cleared;            // the old optics' blank cleared after the last start
-    const char* entered;     // the version the history's one entry holds; none: no entry
+    bool cleared;        // the old optics' blank cleared after the last start
+    const char* entered; // the version the history's one entry holds; none: no entry
     std::uint32_t markerAfter = ContextHelper::kUpgradeTypeNone;
 };
 
@@ -80,13 +80,31 @@ const CompletionRow kCompletionRows[] = {
     {"image-gone", "", false, {kRuns}, false, nullptr},
     // Marked, the board then in its boot loader: whatever version is known,
     // the entry waits for a board that runs one.
-    {"marked-then-in-its-boot-loader", "marked", true, {{Unit::BootLoader, "2.1.3"}}, true, nullptr,
+    {"marked-then-in-its-boot-loader",
+     "marked",
+     true,
+     {{Unit::BootLoader, "2.1.3"}},
+     true,
+     nullptr,
      ContextHelper::kUpgradeTypeOpticalUnitFw},
-    {"marked-then-running-again", "marked", true, {{Unit::BootLoader, "2.1.3"}, {Unit::Runs, "2.1.4"}}, true,
+    {"marked-then-running-again",
+     "marked",
+     true,
+     {{Unit::BootLoader, "2.1.3"}, {Unit::Runs, "2.1.4"}},
+     true,
      "2.1.4"},
     // Nothing known of the board, or a version that is none: the note waits.
-    {"a-start-without-the-cell-then-one-with-it", "", true, {{Unit::Unknown, "", true}, kRuns}, true, "2.1.3"},
-    {"a-version-that-is-none", "", true, {{Unit::Runs, "x", true}, {Unit::Runs, "", true}, kRuns}, true,
+    {"a-start-without-the-cell-then-one-with-it",
+     "",
+     true,
+     {{Unit::Unknown, "", true}, kRuns},
+     true,
+     "2.1.3"},
+    {"a-version-that-is-none",
+     "",
+     true,
+     {{Unit::Runs, "x", true}, {Unit::Runs, "", true}, kRuns},
+     true,
      "2.1.3"},
     // A blank the start cannot clear: the note stays for the next start,
     // which completes the update and enters it once.
@@ -150,7 +168,8 @@ TEST_P(OpticalUnitCompletion, IsMadeAtTheNextStartOnlyWithTheBoardRunningTheImag
     for (std::size_t i = 0; i < row.starts.size(); ++i) {
         SCOPED_TRACE("start " + std::to_string(i + 1));
         const Start& start = row.starts[i];
-        setup::SystemInfo::recordFirmwareUpgrade(serviceProxy, setup::SystemInfo::eepromUpgradeMarker(serviceProxy));
+        setup::SystemInfo::recordFirmwareUpgrade(serviceProxy,
+                                                 setup::SystemInfo::eepromUpgradeMarker(serviceProxy));
         EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty())
             << "entered before the board's version is known";
         {
@@ -158,7 +177,8 @@ TEST_P(OpticalUnitCompletion, IsMadeAtTheNextStartOnlyWithTheBoardRunningTheImag
             if (start.methodLeased)
                 job.emplace(serviceProxy, "101");
             const auto kept = Update::settleAtStart(serviceProxy, start.unit, start.version);
-            EXPECT_EQ(kept, start.methodLeased ? std::vector<std::string>{"101"} : std::vector<std::string>{});
+            EXPECT_EQ(kept,
+                      start.methodLeased ? std::vector<std::string>{"101"} : std::vector<std::string>{});
         }
         EXPECT_EQ(Update::due(), start.dueAfter);
         if (start.dueAfter) {

@@ -152,8 +152,9 @@ int main(int argc, char** argv)
         } else {
             // An optical-unit update, entered with the version the optical
             // unit reports, as its settle at the start enters it.
-            fileMarker(argv[2]).enter(store.proxy, setup::UpgradeMarker::kOpticalUnitFw,
-                                      [](InstrumentHistoryOperationRecord& entry) { entry.m_opticalUnit_FW = "2.01"; });
+            fileMarker(argv[2]).enter(
+                store.proxy, setup::UpgradeMarker::kOpticalUnitFw,
+                [](InstrumentHistoryOperationRecord& entry) { entry.m_opticalUnit_FW = "2.01"; });
         }
         std::printf("entered\n");
         return 0;

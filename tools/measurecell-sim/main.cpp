@@ -378,8 +378,8 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
         else if (key == "lamp-counters") {
             uint64_t total[2] = {};
             uint64_t last[2] = {};
-            if (std::sscanf(value.c_str(), "%" SCNu64 ",%" SCNu64 ",%" SCNu64 ",%" SCNu64, &total[0], &last[0],
-                            &total[1], &last[1]) == 4)
+            if (std::sscanf(value.c_str(), "%" SCNu64 ",%" SCNu64 ",%" SCNu64 ",%" SCNu64, &total[0],
+                            &last[0], &total[1], &last[1]) == 4)
                 cell.setLampCounters(total, last);
         } else if (key == "burn")
             cell.burnLamps(std::strtoull(value.c_str(), nullptr, 10));

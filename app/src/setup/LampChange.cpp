@@ -272,20 +272,21 @@ LampChange::Result LampChange::change(const Resources& resources, std::uint8_t l
             const bool undecided = written.answer != Answer::NotSent && !written.read;
             if (!undecided)
                 duenotes::remove(note.name());
-            result.outcome = written.answer == Answer::NotSent ? Outcome::NotBegun
-                             : undecided                       ? Outcome::Undecided
+            result.outcome = written.answer == Answer::NotSent   ? Outcome::NotBegun
+                             : undecided                         ? Outcome::Undecided
                              : written.answer == Answer::Refused ? Outcome::Refused
                                                                  : Outcome::NotTaken;
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "LampChange::%s(%d) lamp %d: the counter %s",
-                           "change", __LINE__, int(lamp),
-                           written.answer == Answer::NotSent ? "not sent: nothing changed"
-                           : undecided ? "does not read after the command: nothing changed now, a later "
-                                         "change or start reads it"
-                           : written.answer == Answer::Refused
-                               ? "refused by the cell, and its read shows the change not made: nothing changed"
-                           : written.answer == Answer::Unanswered
-                               ? "unanswered, and its read shows the change not made: nothing changed"
-                               : "answered, but its read shows the change not made: nothing changed");
+            CORE_LOG_ERROR(
+                ALWAYS, core::log::kLevelError, "LampChange::%s(%d) lamp %d: the counter %s", "change",
+                __LINE__, int(lamp),
+                written.answer == Answer::NotSent ? "not sent: nothing changed"
+                : undecided ? "does not read after the command: nothing changed now, a later "
+                              "change or start reads it"
+                : written.answer == Answer::Refused
+                    ? "refused by the cell, and its read shows the change not made: nothing changed"
+                : written.answer == Answer::Unanswered
+                    ? "unanswered, and its read shows the change not made: nothing changed"
+                    : "answered, but its read shows the change not made: nothing changed");
             return result;
         }
         if (written.answer != Answer::Done)

@@ -80,8 +80,8 @@ std::vector<std::string> clearBlanks(const OpticalUnitUpdate::Resources& resourc
 // later start when the history refuses it; then the marker the screen may
 // have set goes, and the note last. A step that fails leaves the note for
 // the next start.
-std::vector<std::string> completeAtStart(const OpticalUnitUpdate::Resources& resources, const std::string& note,
-                                         const std::string& version)
+std::vector<std::string> completeAtStart(const OpticalUnitUpdate::Resources& resources,
+                                         const std::string& note, const std::string& version)
 {
     bool whole = false;
     std::vector<std::string> kept = clearBlanks(resources, whole);
@@ -101,10 +101,11 @@ std::vector<std::string> completeAtStart(const OpticalUnitUpdate::Resources& res
     if (whole)
         removeNotes();
     else
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "OpticalUnitUpdate::%s(%d) the optical unit update not whole: its note kept for the next "
-                       "start",
-                       "completeAtStart", __LINE__);
+        CORE_LOG_ERROR(
+            ALWAYS, core::log::kLevelError,
+            "OpticalUnitUpdate::%s(%d) the optical unit update not whole: its note kept for the next "
+            "start",
+            "completeAtStart", __LINE__);
     return kept;
 }
 

@@ -75,14 +75,15 @@ bool UpgradeMarker::readEeprom(const Resources& resources, std::uint32_t& type)
         upgrademarker_detail::EepromLease lease(resources.get(),
                                                 device::component::PeripheralUcVDD::kResourceName);
         if (!lease.isActive()) {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)eepromExecSession is not Active!",
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "ContextHelper::%s(%d)eepromExecSession is not Active!",
                            "getUpgradeDateEepromData", __LINE__);
             return false;
         }
         lease.proxy()->readUpgradeData(read, ok);
     }
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) upgrade type %d", "getUpgradeDateEepromData",
-             __LINE__, static_cast<int>(read));
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) upgrade type %d",
+             "getUpgradeDateEepromData", __LINE__, static_cast<int>(read));
     if (read <= kOpticalUnitFw)
         type = read;
     if (!ok)
@@ -110,7 +111,8 @@ bool UpgradeMarker::resetEeprom(const Resources& resources)
 UpgradeMarker UpgradeMarker::eeprom(const Resources& resources)
 {
     return {[resources](std::uint32_t& type) { return readEeprom(resources, type); },
-            [resources] { return writeEeprom(resources, kNone); }, [resources] { return resetEeprom(resources); }};
+            [resources] { return writeEeprom(resources, kNone); },
+            [resources] { return resetEeprom(resources); }};
 }
 
 bool UpgradeMarker::enter(const Resources& resources, std::uint32_t type,
@@ -132,8 +134,9 @@ bool UpgradeMarker::enter(const Resources& resources, std::uint32_t type,
     // An entry the history refused leaves the marker (and the time) for the
     // next start.
     if (!Hesk3Help::write_serviceHistory_operation_once(resources, entry)) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "UpgradeMarker::%s(%d) upgrade type %d not entered in the history",
-                 "enter", __LINE__, static_cast<int>(type));
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "UpgradeMarker::%s(%d) upgrade type %d not entered in the history", "enter", __LINE__,
+                 static_cast<int>(type));
         return false;
     }
     return finish();

@@ -171,7 +171,8 @@ public:
                 return true;
             if (value < 0)
                 return now._totalUsage < before._totalUsage || now._lastUsage < before._lastUsage;
-            const bool wentOn = now._totalUsage >= before._totalUsage && now._lastUsage >= before._lastUsage &&
+            const bool wentOn = now._totalUsage >= before._totalUsage &&
+                                now._lastUsage >= before._lastUsage &&
                                 now._totalUsage - before._totalUsage == now._lastUsage - before._lastUsage;
             return !wentOn;
         }

@@ -248,7 +248,8 @@ private:
     // Waits for the outcome of a connect step, ending early on a stop.
     // Whether the step's outcome came without error; its error record in
     // error (a time-out's while nothing came).
-    bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome, errorhandling::ErrInfo* error = nullptr);
+    bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome,
+                         errorhandling::ErrInfo* error = nullptr);
     // Reads the cell's identity, asking again while no reply came in time.
     bool readDeviceInfo();
     // One look at the line and the connection (the delegate's thread).

@@ -879,7 +879,8 @@ bool MeasureCellVDDAdapter::changeLampCounter(uint8_t lamp, uint32_t id, std::ve
 {
     LineGuard line(*this);
     SlampStatus before;
-    return getLampStatus(lamp, before) && lampCounterExchange(lamp, id, std::move(params)).taken(before, value);
+    return getLampStatus(lamp, before) &&
+           lampCounterExchange(lamp, id, std::move(params)).taken(before, value);
 }
 
 IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
