@@ -79,6 +79,8 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     {
         std::function<bool()> op;
         const char* request;
+        // The read that follows it in the same exchange, if any.
+        const char* readAfter = nullptr;
     };
     // The requests that read their acknowledgement come first: the cell
     // answers in order, so an earlier request's answer still to come (the
@@ -86,7 +88,7 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     const std::vector<Case> cases = {
         {[&] { return a.switchLamp(1, 1); }, "OITL<0>"},
         {[&] { return a.switchLamp(2, 0); }, "OIXL<1>"},
-        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
+        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>", "RTLS"},
         {[&] { return a.rotateFilterMoto(5); }, "GMFL<5>"},
         {[&] { return a.rotateFilterMoto(-5); }, "GMFL<18446744073709551611>"},
         {[&] { return a.rotateGratingMoto(-1); }, "GMWL<18446744073709551615>"},
@@ -120,7 +122,15 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.op()) << c.request;
-        EXPECT_TRUE(pollUntil([&] { return rig.lastCommand() == c.request; }, 5000)) << c.request;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const std::vector<std::string> sent = rig.commands();
+                const std::size_t last = c.readAfter != nullptr ? 2 : 1;
+                return sent.size() >= last && sent[sent.size() - last] == c.request &&
+                       (c.readAfter == nullptr || sent.back() == c.readAfter);
+            },
+            5000))
+            << c.request;
     }
 
     // Refused before anything is sent.
@@ -642,8 +652,9 @@ TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
 }
 
 // A lamp counter's command goes to the cell only before the end began; once
-// written, its answer is read also when the end begins meanwhile (the lamp
-// change it belongs to holds the end), so that a refusal is known as one.
+// written, its answer and the lamp's counters after it are read also when
+// the end begins meanwhile (the lamp change it belongs to holds the end), so
+// that what the cell did is known.
 TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWritten)
 {
     // The cell's line answers each counter command as told; the end begins
@@ -677,9 +688,10 @@ TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWr
     const Row rows[] = {
         {"reset, the end begun", true, "<1>", -1, Answer::NotSent, ""},
         {"write, the end begun", true, "<1>", 500, Answer::NotSent, ""},
-        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\n"},
-        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\n"},
-        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\n"},
+        // Written: its answer read, and the counters after it, which decide.
+        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\nRTLS\n"},
+        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\nRTLS\n"},
+        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\nRTLS\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -713,6 +725,9 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
         device::MeasureCellCommandInfo lampOn{Adapter::kOITL, {"0"}, 2};
         ASSERT_EQ(a.sendcommunicate(lampOn), 0u);
         EXPECT_EQ(firstAck(a), false);
+        // The refusal of a lamp's status ("<0>") is no status of three fields.
+        IOpticalUnit::SlampStatus lamp;
+        EXPECT_FALSE(a.getLampStatus(1, lamp));
         EXPECT_TRUE(a.stopMeasure());
     }
     {

@@ -947,12 +947,36 @@ void beforeTheNextStartOfAWholeImage(RemoteServiceRun& run, std::size_t& entries
     entries = upgradeEntries(roots);
 }
 
-void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+// The update's notes left in the data root.
+std::size_t opticalUnitNotes(const testsupport::HostRoots& roots)
+{
+    std::size_t notes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+        notes += file.path().filename().string().rfind("opticalunit_update_due", 0) == 0 ? 1 : 0;
+    return notes;
+}
+
+// With a start without the cell first (it stays silent): nothing is known
+// of the board there, and that start leaves the update as it finds it.
+void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run, bool aStartWithoutTheCellFirst = false)
 {
     const testsupport::HostRoots& roots = run.roots();
     const testsupport::StepFactoryScope steps;
     std::size_t entries = 0;
     ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
+    if (aStartWithoutTheCellFirst) {
+        ASSERT_EQ(opticalUnitNotes(roots), 1u);
+        {
+            GuiRun celless(roots, {}, {{"measurecell-sim", {"--mode", "silent"}}});
+            EXPECT_TRUE(celless.started() && celless.waitForOutput(kUpdateOffered, 180000)) << celless.output();
+            EXPECT_NE(celless.output().find("the board did not answer"), npos) << celless.output();
+            const int code = celless.terminate();
+            EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << celless.output();
+        }
+        EXPECT_EQ(opticalUnitNotes(roots), 1u) << "a start that knew nothing of the board let the update go";
+        EXPECT_TRUE(aBlankStored(roots));
+        EXPECT_EQ(upgradeEntries(roots), entries);
+    }
     ASSERT_NO_FATAL_FAILURE(startAgain(roots));
     EXPECT_FALSE(aBlankStored(roots)) << "the blanks of the old optics kept";
     EXPECT_EQ(upgradeEntries(roots), entries + 1) << "the update is not in the history once";
@@ -1552,7 +1576,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             else if (row.moment == Moment::LampWrite)
                 expectTheLampChangeWhole(run, true);
             else
-                expectTheUpdateCompletedAtTheNextStart(run);
+                expectTheUpdateCompletedAtTheNextStart(run, true);
             continue;
         }
         const std::string& out = gui.output();

@@ -1,6 +1,5 @@
 #include "setup/UpdateArming.h"
 
-#include "context/shared/ContextHelper.h"
 #include "core/io/folder_steps.h"
 #include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
@@ -15,6 +14,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpgradeMarker.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "sorn/sys/rescue/UpdateState.h"
@@ -534,7 +534,7 @@ bool undoEeprom(const Records& records, UpdateArmingEeprom& eeprom)
     if (!records.keep && records.firstStart >= 0)
         undone = tried([&] { return eeprom.writeFirstStart(records.firstStart == 1); });
     const std::uint32_t upgrade =
-        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : ContextHelper::kUpgradeTypeNone;
+        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : UpgradeMarker::kNone;
     return tried([&] { return eeprom.writeUpgradeEntry(upgrade); }) && undone;
 }
 
@@ -881,13 +881,13 @@ bool ResourceArmingEeprom::writeFirstStart(bool on)
 bool ResourceArmingEeprom::readUpgradeEntry(std::uint32_t& type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::getUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::readEeprom(resources, type);
 }
 
 bool ResourceArmingEeprom::writeUpgradeEntry(std::uint32_t type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::setUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::writeEeprom(resources, type);
 }
 
 UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUserData,
@@ -925,7 +925,7 @@ UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUs
         step("wipe");
     }
     recordVersion(journal.records);
-    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(ContextHelper::kUpgradeTypeInstrumentFw))
+    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(UpgradeMarker::kInstrumentFw))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     step("records");
