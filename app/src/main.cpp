@@ -80,10 +80,10 @@ int main(int argc, char* argv[])
     // A terminate signal meanwhile raises the shutdown latch, which ends the
     // settle's wait for the update service.
     std::string updateSettled;
-    bool startGoesOn = true;
+    setup::StartSettled settled = setup::StartSettled::goesOn;
     {
         const setup::EarlyTermination early;
-        startGoesOn = setup::settleUpdateArming(updateSettled);
+        settled = setup::settleUpdateArming(updateSettled);
     }
 
     const core::io::path_spec logFolder(core::platform::dataPath("logs/"));
@@ -110,7 +110,9 @@ int main(int argc, char* argv[])
     setup::prepareProcess();
 
     bool databaseFoldersCreated = false;
-    readCommandLine(argc, argv, databaseFoldersCreated);
+    // A start that fails for its undo makes no database folders either.
+    if (settled != setup::StartSettled::fails)
+        readCommandLine(argc, argv, databaseFoldersCreated);
 
     // Outside the instrument a run touches nothing but its roots: the QML
     // engine keeps its compiled files below the data root, not in the
@@ -128,8 +130,11 @@ int main(int argc, char* argv[])
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     auto terminationWatch = std::make_unique<setup::TerminationSignals>();
 
-    const bool started =
-        !startGoesOn || setup::runProgram(databaseFoldersCreated, [] { QGuiApplication::exec(); });
+    // A start whose undo could not put the user's data back makes nothing in
+    // its place: it fails, and the next start goes on with the undo.
+    const bool started = settled == setup::StartSettled::ends ||
+                         (settled == setup::StartSettled::goesOn &&
+                          setup::runProgram(databaseFoldersCreated, [] { QGuiApplication::exec(); }));
 
     const int exitStatus = started ? g_ExitCode : kExitCodeStartFailed;
     if (alwaysOn())

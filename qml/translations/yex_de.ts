@@ -4463,6 +4463,10 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
       <translation>Auf dem USB-Stick wurde kein Update-Paket gefunden.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Update nicht gestartet. Ihre Daten sind noch nicht zurück: Starten Sie das Gerät neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Keine Methode verfügbar</translation>
     </message>

@@ -4463,6 +4463,10 @@ Connection to KovaDirect will be required.</translation>
       <translation>No update bundle was found on the USB flash drive.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Update not started. Your data could not be put back: restart the instrument to get it back.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>No method available</translation>
     </message>

@@ -4463,6 +4463,10 @@ Se necesitará una conexión con KovaDirect.</translation>
       <translation>No se encontró ningún paquete de actualización en la memoria USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Actualización no iniciada. No se pudieron restaurar sus datos: reinicie el instrumento para recuperarlos.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>No hay método</translation>
     </message>

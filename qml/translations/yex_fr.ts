@@ -4463,6 +4463,10 @@ Une connexion à KovaDirect sera nécessaire.</translation>
       <translation>Aucun paquet de mise à jour n'a été trouvé sur la clé USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Mise à jour non lancée. Vos données n'ont pas pu être remises en place : redémarrez l'instrument pour les récupérer.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Aucune méthode disponible</translation>
     </message>

@@ -4459,6 +4459,10 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
       <translation>Tidak ada paket pembaruan di flash disk USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Pembaruan tidak dimulai. Data Anda belum dapat dikembalikan: nyalakan ulang instrumen untuk memulihkannya.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Tidak ada metode</translation>
     </message>

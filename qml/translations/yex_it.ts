@@ -4463,6 +4463,10 @@ Sarà necessaria una connessione a KovaDirect.</translation>
       <translation>Nessun pacchetto di aggiornamento trovato sulla chiavetta USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Aggiornamento non avviato. Non è stato possibile ripristinare i dati: riavviare lo strumento per recuperarli.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Nessun metodo disponibile</translation>
     </message>

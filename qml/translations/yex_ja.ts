@@ -4459,6 +4459,10 @@ KovaDirect への接続が必要になります。</translation>
       <translation>USBメモリに更新パッケージが見つかりません。</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>更新は開始されませんでした。データを元に戻せませんでした。装置を再起動すると元に戻ります。</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>メソッドがありません</translation>
     </message>

@@ -4459,6 +4459,10 @@ KovaDirect 연결이 필요합니다.</translation>
       <translation>USB 메모리에서 업데이트 패키지를 찾을 수 없습니다.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>업데이트가 시작되지 않았습니다. 데이터를 복원하지 못했습니다. 기기를 다시 시작하면 복원됩니다.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>사용 가능한 메소드 없음</translation>
     </message>

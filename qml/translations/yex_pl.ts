@@ -4467,6 +4467,10 @@ Wymagane będzie połączenie z KovaDirect.</translation>
       <translation>Nie znaleziono pakietu aktualizacji w pamięci USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Aktualizacja nie została uruchomiona. Nie udało się przywrócić danych: uruchom przyrząd ponownie, aby je odzyskać.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Brak metody</translation>
     </message>

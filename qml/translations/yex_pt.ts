@@ -4463,6 +4463,10 @@ Será necessária uma conexão com o KovaDirect.</translation>
       <translation>Nenhum pacote de atualização foi encontrado no pen drive USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Atualização não iniciada. Não foi possível restaurar os seus dados: reinicie o instrumento para recuperá-los.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Sem método</translation>
     </message>

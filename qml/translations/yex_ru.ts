@@ -4467,6 +4467,10 @@
       <translation>На USB-накопителе не найден пакет обновления.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Обновление не запущено. Не удалось вернуть данные: перезапустите прибор, чтобы восстановить их.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Нет метода</translation>
     </message>

@@ -4459,6 +4459,10 @@
       <translation>ไม่พบชุดอัปเดตในแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>ไม่ได้เริ่มการอัปเดต ยังคืนข้อมูลของคุณไม่ได้ โปรดรีสตาร์ทเครื่องเพื่อกู้คืนข้อมูล</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>ไม่มีวิธีที่ใช้ได้</translation>
     </message>

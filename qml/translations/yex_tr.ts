@@ -4459,6 +4459,10 @@ KovaDirect bağlantısı gerekecektir.</translation>
       <translation>USB bellekte güncelleme paketi bulunamadı.</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>Güncelleme başlatılmadı. Verileriniz geri yüklenemedi: geri almak için cihazı yeniden başlatın.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Yöntem yok</translation>
     </message>

@@ -4459,6 +4459,10 @@
       <translation>U 盘上未找到更新包。</translation>
     </message>
     <message>
+      <source>vuviz_update_user_data_not_back_text</source>
+      <translation>更新未启动。无法恢复您的数据：请重新启动仪器以恢复数据。</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>无可用方法</translation>
     </message>

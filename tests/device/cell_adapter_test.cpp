@@ -13,6 +13,8 @@
 #include <optional>
 
 using celltest::CellRig;
+using celltest::firstAck;
+using celltest::firstAnswer;
 using celltest::pollUntil;
 using device::component::IOpticalUnit;
 using device::component::MeasureCellVDDAdapter;
@@ -37,26 +39,6 @@ std::vector<Record> collect(std::function<bool(errorhandling::ErrInfo&, std::vec
         return all.size() >= enough;
     });
     return all;
-}
-
-// The first answer the cell gives to the command just sent, however late it
-// comes: true for its acknowledgement, false for anything else; empty when
-// none came within the event wait.
-std::optional<bool> firstAnswer(std::function<bool(bool& noReply)> read)
-{
-    bool noReply = true;
-    bool ok = false;
-    if (!pollUntil([&] {
-            ok = read(noReply);
-            return !noReply;
-        }))
-        return std::nullopt;
-    return ok;
-}
-
-std::optional<bool> firstAck(Adapter& a)
-{
-    return firstAnswer([&](bool& noReply) { return a.readAckReply(noReply); });
 }
 
 // A streamed answer read to its end: the wavelengths of what it handed on,
@@ -97,6 +79,8 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     {
         std::function<bool()> op;
         const char* request;
+        // The read that follows it in the same exchange, if any.
+        const char* readAfter = nullptr;
     };
     // The requests that read their acknowledgement come first: the cell
     // answers in order, so an earlier request's answer still to come (the
@@ -104,7 +88,7 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     const std::vector<Case> cases = {
         {[&] { return a.switchLamp(1, 1); }, "OITL<0>"},
         {[&] { return a.switchLamp(2, 0); }, "OIXL<1>"},
-        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
+        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>", "RTLS"},
         {[&] { return a.rotateFilterMoto(5); }, "GMFL<5>"},
         {[&] { return a.rotateFilterMoto(-5); }, "GMFL<18446744073709551611>"},
         {[&] { return a.rotateGratingMoto(-1); }, "GMWL<18446744073709551615>"},
@@ -138,7 +122,15 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.op()) << c.request;
-        EXPECT_TRUE(pollUntil([&] { return rig.lastCommand() == c.request; }, 5000)) << c.request;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const std::vector<std::string> sent = rig.commands();
+                const std::size_t last = c.readAfter != nullptr ? 2 : 1;
+                return sent.size() >= last && sent[sent.size() - last] == c.request &&
+                       (c.readAfter == nullptr || sent.back() == c.readAfter);
+            },
+            5000))
+            << c.request;
     }
 
     // Refused before anything is sent.
@@ -660,8 +652,9 @@ TEST(CellAdapter, ACommandLeavesTheLineBeforeAnyFlush)
 }
 
 // A lamp counter's command goes to the cell only before the end began; once
-// written, its answer is read also when the end begins meanwhile (the lamp
-// change it belongs to holds the end), so that a refusal is known as one.
+// written, its answer and the lamp's counters after it are read also when
+// the end begins meanwhile (the lamp change it belongs to holds the end), so
+// that what the cell did is known.
 TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWritten)
 {
     // The cell's line answers each counter command as told; the end begins
@@ -695,9 +688,10 @@ TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWr
     const Row rows[] = {
         {"reset, the end begun", true, "<1>", -1, Answer::NotSent, ""},
         {"write, the end begun", true, "<1>", 500, Answer::NotSent, ""},
-        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\n"},
-        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\n"},
-        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\n"},
+        // Written: its answer read, and the counters after it, which decide.
+        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\nRTLS\n"},
+        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\nRTLS\n"},
+        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\nRTLS\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -731,6 +725,9 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
         device::MeasureCellCommandInfo lampOn{Adapter::kOITL, {"0"}, 2};
         ASSERT_EQ(a.sendcommunicate(lampOn), 0u);
         EXPECT_EQ(firstAck(a), false);
+        // The refusal of a lamp's status ("<0>") is no status of three fields.
+        IOpticalUnit::SlampStatus lamp;
+        EXPECT_FALSE(a.getLampStatus(1, lamp));
         EXPECT_TRUE(a.stopMeasure());
     }
     {

@@ -15,7 +15,9 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -138,6 +140,27 @@ template <typename Step> bool pollUntil(Step step, int timeoutMs = testsupport::
         std::this_thread::sleep_for(std::chrono::milliseconds(periodMs));
     }
     return false;
+}
+
+// The first answer the cell gives to the command just sent, however late it
+// comes: true for its acknowledgement, false for anything else; empty when
+// none came within the event wait. A read that found the line silent for its
+// own bound is read again: a stalled simulator answers late.
+inline std::optional<bool> firstAnswer(const std::function<bool(bool& noReply)>& read)
+{
+    bool noReply = true;
+    bool ok = false;
+    if (!pollUntil([&] {
+            ok = read(noReply);
+            return !noReply;
+        }))
+        return std::nullopt;
+    return ok;
+}
+
+inline std::optional<bool> firstAck(device::component::MeasureCellVDDAdapter& adapter)
+{
+    return firstAnswer([&](bool& noReply) { return adapter.readAckReply(noReply); });
 }
 
 } // namespace celltest

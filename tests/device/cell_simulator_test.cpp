@@ -11,18 +11,19 @@
 
 using celltest::CellRig;
 
+// The simulator ends a few seconds after its peer let the line go, and at
+// once on SIGTERM; on a stalled machine that may be long after: only a
+// simulator that never ends fails.
 TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
 {
     {
         CellRig rig;
         ASSERT_TRUE(rig.adapter->openDriver());
         ASSERT_TRUE(rig.adapter->connect());
-        bool noReply = true;
-        EXPECT_TRUE(rig.adapter->readAckReply(noReply));
-        EXPECT_FALSE(noReply);
+        EXPECT_EQ(celltest::firstAck(*rig.adapter), true);
         EXPECT_FALSE(rig.simulatorEnds(100));
         rig.adapter->closeDriver();
-        EXPECT_TRUE(rig.simulatorEnds(20000));
+        EXPECT_TRUE(rig.simulatorEnds(testsupport::kEventWaitMs));
     }
     {
         CellRig rig;
@@ -30,7 +31,7 @@ TEST(CellSimulator, EndsWhenItsPeerHasGoneAndOnSigterm)
         struct stat st;
         ASSERT_EQ(::lstat(link.c_str(), &st), 0);
         rig.terminateSimulator();
-        EXPECT_TRUE(rig.simulatorEnds(10000));
+        EXPECT_TRUE(rig.simulatorEnds(testsupport::kEventWaitMs));
         EXPECT_NE(::lstat(link.c_str(), &st), 0);
     }
 }

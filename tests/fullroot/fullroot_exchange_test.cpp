@@ -14,6 +14,7 @@
 #include "core/io/whole_file.h"
 #include "core/platform.h"
 #include "importexport/FileSafety.h"
+#include "importexport/WatertestMethodSet.h"
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -337,4 +339,48 @@ TEST(FullRootKits, ATestKitUpdateWithoutRoomSaysTheMemoryIsFullAndKeepsTheInstal
               context::SetupFWUpdateContext::kTestKitsUpdated);
     FullRoot::lift();
     EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
+}
+
+// A test-kit update recorded and cut short by a kill while its folders were
+// swapped (the installed main folder set aside), then a start whose rename of
+// the new folder into place fails at every try: the start takes the swap
+// back, so that its run reads the installed set whole, and keeps the record;
+// the start after it, on a sound medium, completes the update.
+TEST(FullRootKits, AStartThatCannotCompleteARecordedUpdateRunsOnTheInstalledSet)
+{
+    using Set = importexport::WatertestMethodSet;
+    ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
+    testsupport::HostRoots roots;
+    copyWatertestMethods();
+    ASSERT_EQ(getWatertestMethodFiles(), "TK20240115");
+    const auto shipped = [](const char* file) {
+        return testsupport::readFile(testsupport::sourcePath(std::string("resources/uvspec/") + file)) +
+               "<!-- later -->\n";
+    };
+    struct Killed
+    {
+    };
+    Set::setHookForTesting([](const std::string& step) {
+        if (step == "aside watertest")
+            throw Killed();
+    });
+    try {
+        Set::install({"TK20250101_norm.xml", shipped("watertest/TK20240115_norm.xml")},
+                     {"TK20250101_diff.xml", shipped("watertest_differetiation/TK20240115_diff.xml")});
+        ADD_FAILURE() << "no kill";
+    } catch (const Killed&) {
+    }
+    Set::setHookForTesting({});
+    ASSERT_FALSE(fs::exists(roots.dataRoot() + "uvspec/watertest"));
+
+    FullRoot::failCalls("rename", "*/uvspec/watertest_update/watertest", EIO, 0, FullRoot::kEvery);
+    Set::finish();
+    FullRoot::failNone();
+    EXPECT_EQ(getWatertestMethodFiles(), "TK20240115") << "the run reads the installed set";
+    EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20240115");
+    EXPECT_TRUE(fs::is_directory(roots.dataRoot() + "uvspec/watertest_update/watertest"));
+
+    Set::finish();
+    EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
+    EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20250101");
 }

@@ -4,7 +4,9 @@
 // screen's reset popup, the control panel, the optical unit's update screen
 // before its reboot; the remote service's lamp write answers that it went
 // through), a method that held no blank is never named, and with room again
-// the same change is whole and says no more.
+// the same change is whole and says no more. A start that settles a lamp
+// change or an optical-unit update on a full root leaves its note while a
+// blank could not be cleared, and the next start with room makes it whole.
 
 #include "context/lists/ControlContext.h"
 #include "context/setupmenu/SetupSettingsContext.h"
@@ -13,6 +15,8 @@
 #include "core/shutdown_latch.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"
 #include "remoteservice/hesk3_instrument_rig.h"
+#include "setup/OpticalUnitUpdate.h"
+#include "setupmenu/lamp_change_rig.h"
 #include "setupmenu/setupmenu_rig.h"
 #include "support/foreign_lease.h"
 #include "support/full_root.h"
@@ -114,6 +118,12 @@ protected:
 };
 
 using FullRootRemoteLampChange = testsupport::FullRootRig<hesk3test::UvInstrumentRig>;
+using FullRootSettle = testsupport::FullRootRig<setupmenutest::LampChangeRig>;
+
+// The work gone at a step, as a kill leaves it.
+struct Killed
+{
+};
 
 } // namespace
 
@@ -176,7 +186,7 @@ TEST_F(FullRootLampChange, TheOpticalUnitUpdateNamesTheMethodsThatKeptTheirBlank
     ASSERT_NE(page, nullptr);
 
     FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
-    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1.0f); });
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(5, 5); });
     EXPECT_TRUE(waitForPopup(keptText()));
     screenshot("SubboardFw_Update_BlanksKept");
     EXPECT_EQ(blanksStored(), 4);
@@ -216,4 +226,65 @@ TEST_F(FullRootRemoteLampChange, TheRemoteLampWriteOnAFullRootIsDoneAndEnteredOn
         EXPECT_FALSE(blankStored(*serviceProxy, id)) << id;
     EXPECT_EQ(lampEntries(), before + 1);
     EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());
+}
+
+// A reset killed once the cell took it, the next start on a full root: the
+// blank cannot be stored back, so the note stays and nothing is told done;
+// the start after it, with room, clears the blank and enters the change once.
+TEST_F(FullRootSettle, AStartOnAFullRootLeavesTheLampChangesNoteForTheNextStart)
+{
+    using Change = setup::LampChange;
+    ASSERT_NO_FATAL_FAILURE(startWithABlank());
+    Change::steps.set([](const std::string& step) {
+        if (step == "written")
+            throw Killed{};
+    });
+    EXPECT_THROW(Change::change(serviceProxy, 1, -1, Change::Usage::Last), Killed);
+    Change::steps.set(nullptr);
+    ASSERT_EQ(lastUsage(), 0);
+
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
+    EXPECT_EQ(Change::settleAtStart(serviceProxy, Change::FirmwareState::Runs),
+              std::vector<std::string>{"101"});
+    EXPECT_TRUE(Change::due()) << "the start let the note go with a blank of the old lamp";
+    EXPECT_TRUE(blankStored(*serviceProxy, "101"));
+    FullRoot::lift();
+
+    nextStart();
+    EXPECT_FALSE(Change::due());
+    EXPECT_FALSE(blankStored(*serviceProxy, "101"));
+    nextStart();
+    EXPECT_EQ(lampEntries(), 1u);
+    EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), 1u);
+}
+
+// An optical-unit update the screen never completed, the next start on a
+// full root: the blank cannot be stored back, so the note stays and nothing
+// is entered; the start after it, with room, completes it and enters it once.
+TEST_F(FullRootSettle, AStartOnAFullRootLeavesTheOpticalUnitsNoteForTheNextStart)
+{
+    using Update = setup::OpticalUnitUpdate;
+    ASSERT_NO_FATAL_FAILURE(startWithABlank());
+    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "KovaVIS.bin", std::string(3000, 'f')));
+    ASSERT_TRUE(Update::markDue());
+    const auto start = [this] {
+        Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
+        return Update::settleAtStart(serviceProxy, Update::FirmwareState::Runs, "2.1.3");
+    };
+
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    EXPECT_EQ(start(), std::vector<std::string>{"101"});
+    EXPECT_TRUE(Update::due()) << "the start let the note go with a blank of the old optics";
+    EXPECT_TRUE(blankStored(*serviceProxy, "101"));
+    FullRoot::lift();
+    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+
+    EXPECT_TRUE(start().empty());
+    EXPECT_FALSE(Update::due());
+    EXPECT_FALSE(blankStored(*serviceProxy, "101"));
+    start();
+    const auto history = testsupport::storedHistory(*serviceProxy);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_opticalUnit_FW, "2.1.3");
 }

@@ -113,26 +113,9 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
         writeFile(record, "");
         {
             // The kill, as the medium and the EEPROM keep it.
-            PrivateBus held(usb.file(refusing ? "held-r-" : "held-a-"),
-                            {"--record", QString::fromStdString(record), "--hold-mark"});
             testsupport::TempDir image;
-            struct Killed
-            {
-            };
-            setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
-                if (step != "mark rescue.0 asked")
-                    return;
-                EXPECT_TRUE(testsupport::eventually(
-                    [&] { return readFile(record).find("Mark active rescue.0") != std::string::npos; }));
-                fs::copy(data, image.file("root/"), fs::copy_options::recursive);
-                throw Killed();
-            });
-            try {
-                setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, eeprom.get());
-            } catch (const Killed&) {
-            }
-            setup::UpdateArming::setStepHookForTesting(nullptr);
-            updatetest::releaseFakeRauc(held.address);
+            armKilledAtTheMark(usb.file(refusing ? "held-r-" : "held-a-"), record, *eeprom,
+                               image.file("root/"));
             fs::remove_all(data);
             fs::copy(image.file("root/"), data, fs::copy_options::recursive);
         }
@@ -146,9 +129,9 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
                                    : QStringList{"--record", QString::fromStdString(record)});
             core::reboot_request::withdrawForTesting();
             FullRoot::leaveRoom(data, 0);
-            goesOn = setup::settleUpdateArming(told);
+            goesOn = setup::settleUpdateArming(told) == setup::StartSettled::goesOn;
             if (goesOn)
-                setup::UpdateArming::settleEepromAtStart(*eeprom);
+                goesOn = setup::UpdateArming::settleEepromAtStart(*eeprom);
             FullRoot::lift();
         }
         EXPECT_EQ(goesOn, refusing) << told;
@@ -164,8 +147,8 @@ TEST_F(FullRootUpdate, AStartOnAFullRootSettlesAnArmingKilledAtItsMark)
             EXPECT_EQ(eeprom->upgrade, 2u);
             // With room and the service: the mark taken back.
             PrivateBus answering(usb.file("answering-later-"), {"--record", QString::fromStdString(record)});
-            EXPECT_TRUE(setup::settleUpdateArming(told)) << told;
-            setup::UpdateArming::settleEepromAtStart(*eeprom);
+            EXPECT_EQ(setup::settleUpdateArming(told), setup::StartSettled::goesOn) << told;
+            EXPECT_TRUE(setup::UpdateArming::settleEepromAtStart(*eeprom));
             EXPECT_EQ(filesBelow(data), before);
             EXPECT_EQ(markedSlot(record), "booted") << readFile(record);
         } else {

@@ -60,7 +60,8 @@ protected:
     void startAndStop()
     {
         info.start(&setupProvider);
-        setup::OpticalUnitUpdate::settleAtStart(serviceProxy, true, g_OpticalUnitFirmwareVersion.get());
+        setup::OpticalUnitUpdate::settleAtStart(serviceProxy, setup::OpticalUnitUpdate::FirmwareState::Runs,
+                                                g_OpticalUnitFirmwareVersion.get());
         info.stop();
     }
     std::uint32_t marker()

@@ -11,6 +11,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/shared/StepScreen.h"
 #include "context/testkits/SpectroMainContext.h"
+#include "core/io/folder_steps.h"
 #include "core/platform.h"
 #include "core/reboot_request.h"
 #include "core/shutdown_latch.h"
@@ -38,6 +39,7 @@
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "setup/LampChange.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
@@ -67,6 +69,7 @@
 #include <QScopeGuard>
 
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -737,6 +740,25 @@ TEST_F(HomeStartUp, ADowngradeAsksFirstThenWipesTheDataRootAndReboots)
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
     EXPECT_TRUE(identity.firstStart) << "the next start is a first start";
     EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
+}
+
+// A reset of the X lamp that a kill left once the cell took it, and a method
+// leased elsewhere (a job) as the start settles it: the start makes the
+// change's records but for that method's blank, which it names as the
+// settings screen's reset names it.
+TEST_F(HomeStartUp, AStartThatFinishesALampChangeNamesTheMethodsThatKeptTheirBlanks)
+{
+    ASSERT_TRUE(testsupport::storeMethod(service, testsupport::withMeasuredBlank("101")));
+    ASSERT_TRUE(cell->rig.control("lamp-counters=1234,12,0,0"));
+    ASSERT_TRUE(core::io::write_time_mark(core::platform::dataPath("lamp_change_due.2.r.l.3.456"),
+                                          std::time(nullptr)));
+    testsupport::ForeignLease<resource::MethodEditSession> job(serviceProxy, "101");
+    ASSERT_TRUE(job.isActive());
+    closeLid();
+    start();
+    EXPECT_TRUE(waitForPopup(translator::UVTranslator::current().getLampResetBlanksKeptStr().arg("101")));
+    screenshot("StartBlanksKept");
+    EXPECT_TRUE(setup::LampChange::due()) << "the note went with a blank of the old lamp";
 }
 
 TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)

@@ -21,21 +21,25 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The progress screen: records the fractions and the failure report.
+// A report: steps done of how many.
+using Report = std::pair<std::uint32_t, std::uint32_t>;
+
+// The progress screen: records the reports and the failure report.
 class ProgressScreen : public context::SubboardFwUpdateProgress
 {
 public:
-    void set_fwPercent(float fraction) override
+    void set_fwPercent(std::uint32_t done, std::uint32_t steps) override
     {
         // The task asks for its next step once this returns.
         if (onReport)
             onReport();
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_fractions.push_back(fraction);
+        m_fractions.emplace_back(done, steps);
         m_changed.notify_all();
     }
     void fwUpdateFailed() override
@@ -53,10 +57,10 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::minutes(30), [&] {
             return m_failures > 0 || m_fractions.size() >= count ||
-                   (!m_fractions.empty() && m_fractions.back() > 0.999f);
+                   (!m_fractions.empty() && m_fractions.back().first == m_fractions.back().second);
         });
     }
-    std::vector<float> fractions() const
+    std::vector<Report> fractions() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_fractions;
@@ -72,7 +76,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<float> m_fractions;
+    std::vector<Report> m_fractions;
     int m_failures = 0;
 };
 
@@ -123,7 +127,7 @@ TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
         task.start(&screen);
         ASSERT_TRUE(screen.waitFor(SIZE_MAX));
     }
-    EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1.f}));
+    EXPECT_EQ(screen.fractions(), (std::vector<Report>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
     EXPECT_EQ(screen.failures(), 0);
     // The image whole on the board: its completion is due (the screen here
     // completes nothing).
@@ -149,7 +153,7 @@ TEST(SubboardFwUpdate, EndsWithAFailureReportInsteadOfWaiting)
         EXPECT_TRUE(screen.waitFor(SIZE_MAX));
         EXPECT_TRUE(silenced);
         EXPECT_EQ(screen.failures(), 1);
-        EXPECT_EQ(screen.fractions(), std::vector<float>{1 / 5.f});
+        EXPECT_EQ(screen.fractions(), (std::vector<Report>{{1, 5}}));
     }
     ASSERT_TRUE(rig.sys.rig.control("mode=normal"));
     {
@@ -245,7 +249,7 @@ TEST(SubboardFwUpdate, ABoardLeftInItsBootLoaderAfterItsWholeImageFailsTheUpdate
         ASSERT_TRUE(screen.waitFor(SIZE_MAX));
     }
     EXPECT_EQ(screen.failures(), 1);
-    EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 5.f, 2 / 5.f, 3 / 5.f, 4 / 5.f}));
+    EXPECT_EQ(screen.fractions(), (std::vector<Report>{{1, 5}, {2, 5}, {3, 5}, {4, 5}}));
     EXPECT_TRUE(setup::OpticalUnitUpdate::due());
     EXPECT_FALSE(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware").empty());
 }

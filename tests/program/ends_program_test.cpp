@@ -365,6 +365,8 @@ constexpr const char* kBegunBounds[] = {"MeasureCellVDD::bootloaderack waits "};
 // line is all that tells the moment proves nothing and is run again; what a
 // thread did once it saw the end is judged from that thread's own line of it.
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
+// The latch's line of a factory reset's restart, its own end.
+constexpr char kResetRestarts[] = "shutdown_latch: raised (the factory reset restarts the instrument)";
 // What a thread writes when the end cut its wait short.
 constexpr char kCutShort[] = "cut short by the shutdown";
 constexpr char kEndWaitsForHold[] = "shutdown_latch: the end waits for ";
@@ -419,10 +421,7 @@ std::uint32_t startMethod(RemoteServiceRun& run, const EndRow& row)
     GuiRun& gui = run.gui();
     if (std::string(row.method) == "VORTLAKOTDia")
         placeDiagnosisTool(run.roots());
-    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(row.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, row.method);
     EXPECT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString() << gui.output();
     if (row.leavesAtOnce)
         EXPECT_TRUE(gui.waitForOutput(std::string("ContextManager::pushContext page ") + row.page))
@@ -730,18 +729,14 @@ constexpr char kUpdateOffered[] = "optical unit firmware update needed";
 constexpr const char* kUpdateWrites[] = {"srst_writedBytes", "udfm_writedBytes", "fileInfo_writedBytes",
                                          "writedSize is", "gtma_writedBytes"};
 
-// The optical unit's firmware of three packages on a stick plugged in, as
-// the program sees one outside the instrument.
+// The optical unit's firmware of three packages on a stick plugged in.
 bool plugInStickWithFirmware(RemoteServiceRun& run)
 {
-    const std::string stick = run.roots().devRoot() + "usb/sda1/";
-    std::error_code error;
-    std::filesystem::create_directories(stick, error);
+    const testsupport::TempDir stick;
     std::string image(3 * 10240 - 100, '\0');
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<char>(i * 7 + 3);
-    return !error && testsupport::writeFile(stick + "KovaUV.bin", image) &&
-           run.gui().waitForOutput("USBMemoryStick recognized on mount point");
+    return testsupport::writeFile(stick.file("KovaUV.bin"), image) && run.plugInStick(stick.path());
 }
 
 constexpr char kProgressPage[] = "ContextManager::pushContext page SubboardFw_Update.qml";
@@ -952,12 +947,36 @@ void beforeTheNextStartOfAWholeImage(RemoteServiceRun& run, std::size_t& entries
     entries = upgradeEntries(roots);
 }
 
-void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run)
+// The update's notes left in the data root.
+std::size_t opticalUnitNotes(const testsupport::HostRoots& roots)
+{
+    std::size_t notes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+        notes += file.path().filename().string().rfind("opticalunit_update_due", 0) == 0 ? 1 : 0;
+    return notes;
+}
+
+// With a start without the cell first (it stays silent): nothing is known
+// of the board there, and that start leaves the update as it finds it.
+void expectTheUpdateCompletedAtTheNextStart(RemoteServiceRun& run, bool aStartWithoutTheCellFirst = false)
 {
     const testsupport::HostRoots& roots = run.roots();
     const testsupport::StepFactoryScope steps;
     std::size_t entries = 0;
     ASSERT_NO_FATAL_FAILURE(beforeTheNextStartOfAWholeImage(run, entries));
+    if (aStartWithoutTheCellFirst) {
+        ASSERT_EQ(opticalUnitNotes(roots), 1u);
+        {
+            GuiRun celless(roots, {}, {{"measurecell-sim", {"--mode", "silent"}}});
+            EXPECT_TRUE(celless.started() && celless.waitForOutput(kUpdateOffered, 180000)) << celless.output();
+            EXPECT_NE(celless.output().find("the board did not answer"), npos) << celless.output();
+            const int code = celless.terminate();
+            EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << celless.output();
+        }
+        EXPECT_EQ(opticalUnitNotes(roots), 1u) << "a start that knew nothing of the board let the update go";
+        EXPECT_TRUE(aBlankStored(roots));
+        EXPECT_EQ(upgradeEntries(roots), entries);
+    }
     ASSERT_NO_FATAL_FAILURE(startAgain(roots));
     EXPECT_FALSE(aBlankStored(roots)) << "the blanks of the old optics kept";
     EXPECT_EQ(upgradeEntries(roots), entries + 1) << "the update is not in the history once";
@@ -1080,10 +1099,7 @@ bool sessionClosedAfterStart(RemoteServiceRun& run, const EndRow& row)
     const char* taken = "CommandSet::HeskDataReceived(";
     if (!run.homeUp() || !inServiceMode(run))
         return false;
-    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(row.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, row.method);
     QElapsedTimer sinceAnswer;
     sinceAnswer.start();
     // Every telegram taken before is in the output once the start's last line is.
@@ -1339,6 +1355,13 @@ std::size_t boundAfterTheEnd(const std::string& out, const char* bound, std::siz
 std::string missed(const EndRow& row, const std::string& out, std::size_t brought, std::size_t endAt)
 {
     const auto cameFirst = [&](const char* line) { return out.find(line, brought) < endAt; };
+    // The reset's restart had raised the latch when the signal came, which
+    // then raised nothing: the lines read before the signal do not tell
+    // that, as the pipe may hand them over later. Any other end of its own
+    // is the program's, and the verdict tells it.
+    if (row.moment == Moment::FactoryReset && out.find(kLatchRaised) == npos &&
+        out.find(kResetRestarts) != npos)
+        return std::string("the reset was over: '") + kResetRestarts + "' came first";
     // A wait of the end that ran to its bound: the verdict tells it.
     for (const char* own : kEndsOwnBounds)
         if (out.find(own, endAt) != npos)
@@ -1553,7 +1576,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             else if (row.moment == Moment::LampWrite)
                 expectTheLampChangeWhole(run, true);
             else
-                expectTheUpdateCompletedAtTheNextStart(run);
+                expectTheUpdateCompletedAtTheNextStart(run, true);
             continue;
         }
         const std::string& out = gui.output();

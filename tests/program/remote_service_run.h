@@ -10,10 +10,12 @@
 #include "support/private_display.h"
 #include "support/testsupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -148,6 +150,20 @@ public:
         return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", line);
     }
 
+    // Plugs in a stick holding the folder's files, as the program sees one
+    // outside the instrument: the folder moves onto the bus whole, so that
+    // the stick never shows without them. True once the program has it.
+    bool plugInStick(const std::string& folder)
+    {
+        const char* recognized = "USBMemoryStick recognized on mount point";
+        const std::size_t before = m_gui.count(recognized);
+        std::error_code error;
+        std::filesystem::create_directories(m_roots.devRoot() + "usb", error);
+        if (!error)
+            std::filesystem::rename(folder, m_roots.devRoot() + "usb/sda1", error);
+        return !error && m_gui.waitForOutput(recognized, kProgramStepMs, before + 1);
+    }
+
 private:
     // Whether the press logged after the first `earlier` ones went to a control.
     bool pressTaken(const std::string& press, std::size_t earlier) const
@@ -213,6 +229,78 @@ inline qdhesk3::MResponse ask(testsupport::Hesk3Peer& pc,
     qdhesk3::MRequest request;
     build(request);
     return pc.request(request, 60000);
+}
+
+// The lines that tell why a start of a remote method was refused, one for
+// each way (the plug-in's and the delegate's).
+inline constexpr const char* kStartRefusals[] = {
+    "Do not find method.",
+    "Dark current is only avaliable on Kova VIS.",
+    ") Job(",
+    ") no services.",
+    "importServiceTool failed.",
+    "importServiceDiagnosisTool failed.",
+    "session is not Active.",
+    ") not find contextBase.",
+    ") job create failed.",
+    "HeskServiceDelegate::executeMethod wrong context",
+};
+
+// The PC starts the remote method in service context; the answer. A start
+// whose screen did not come within the program's wait for it is refused,
+// as it may be on a stalled machine, and the screen withdrawn once it has
+// come: the PC then starts again, as a PC does, for at most a step's bound.
+// Any other refusal is the answer.
+inline qdhesk3::MResponse startRemoteMethod(RemoteServiceRun& run, const std::string& method)
+{
+    GuiRun& gui = run.gui();
+    const std::string late = ") not find contextBase.";
+    const std::string withdrawn = " withdrawn.";
+    const auto refusals = [&] {
+        std::size_t n = 0;
+        for (const char* line : kStartRefusals)
+            n += gui.count(line);
+        return n;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const std::size_t refused = refusals(), lateOnes = gui.count(late),
+                          withdrawals = gui.count(withdrawn);
+        qdhesk3::MResponse answer = ask(run.pc(), [&](qdhesk3::MRequest& r) {
+            r.mutable_executemethodrequest()->set_session(run.pc().proof());
+            r.mutable_executemethodrequest()->set_method(method);
+        });
+        // The refusal's line is written before the answer goes out.
+        if (!answer.has_executemethodresponse() || answer.executemethodresponse().success() ||
+            timer.elapsed() > kProgramStepMs || !gui.readUntil([&] { return refusals() > refused; }) ||
+            gui.count(late) == lateOnes || !gui.readUntil([&] { return gui.count(withdrawn) > withdrawals; }))
+            return answer;
+    }
+}
+
+// A user on the home screen starts a photometric method by touch: the
+// blank (the first time the method runs) and then the sample are measured by
+// the cell, and the result shows; the home button returns.
+inline void touchMeasurementStarts(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    const std::string blankWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=";
+    const std::string sampleWaits = "MF_Blank::backExecuteImpl futureJobMessagesIn 8119";
+    const std::size_t sampleSteps = gui.count(sampleWaits);
+    ASSERT_TRUE(run.tapFor(kPhotometricButton, "Create context List_method.qml")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("List_method.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kFirstMethodStart, blankWaits)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    const std::string& out = gui.output();
+    if (out.compare(out.rfind(blankWaits) + blankWaits.size(), 1, "1") == 0) {
+        ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::calibblank photo blank start")) << gui.output();
+    }
+    ASSERT_TRUE(run.waitForMore(sampleWaits, sampleSteps)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::photometric photo sample start")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("ResultScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kHome, "ContextManager::resetContextStack page Home.qml")) << gui.output();
 }
 
 } // namespace programtest

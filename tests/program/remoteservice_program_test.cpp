@@ -15,12 +15,9 @@ namespace {
 
 using programtest::ask;
 using programtest::GuiRun;
-using programtest::kFirstMethodStart;
-using programtest::kHome;
-using programtest::kPhotometricButton;
-using programtest::kStart;
 using programtest::programmedRaw;
 using programtest::RemoteServiceRun;
+using programtest::touchMeasurementStarts;
 using programtest::within;
 
 // The protocol closes a silent PC's session after 10 s; generous beyond.
@@ -86,10 +83,7 @@ void enterService(RemoteServiceRun& run, const EndPath& path)
     ASSERT_TRUE(run.pc().enterService("anna")) << gui.output();
     if (path.context == Context::Service)
         return;
-    const auto executed = ask(run.pc(), [&](qdhesk3::MRequest& r) {
-        r.mutable_executemethodrequest()->set_session(run.pc().proof());
-        r.mutable_executemethodrequest()->set_method(path.method);
-    });
+    const auto executed = programtest::startRemoteMethod(run, path.method);
     ASSERT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString();
     ASSERT_TRUE(run.waitForPage(path.page)) << run.page();
 }
@@ -125,30 +119,6 @@ void endSession(RemoteServiceRun& run, End end, bool withSession = true)
         break;
     }
     }
-}
-
-// A user on the home screen starts a photometric method by touch: the
-// blank (the first time the method runs) and then the sample are measured by
-// the cell, and the result shows; the home button returns.
-void touchMeasurementStarts(RemoteServiceRun& run)
-{
-    GuiRun& gui = run.gui();
-    const std::string blankWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=";
-    const std::string sampleWaits = "MF_Blank::backExecuteImpl futureJobMessagesIn 8119";
-    const std::size_t sampleSteps = gui.count(sampleWaits);
-    ASSERT_TRUE(run.tapFor(kPhotometricButton, "Create context List_method.qml")) << gui.output();
-    ASSERT_TRUE(run.waitForPage("List_method.qml")) << run.page();
-    ASSERT_TRUE(run.tapFor(kFirstMethodStart, blankWaits)) << gui.output();
-    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
-    const std::string& out = gui.output();
-    if (out.compare(out.rfind(blankWaits) + blankWaits.size(), 1, "1") == 0) {
-        ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::calibblank photo blank start")) << gui.output();
-    }
-    ASSERT_TRUE(run.waitForMore(sampleWaits, sampleSteps)) << gui.output();
-    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
-    ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::photometric photo sample start")) << gui.output();
-    ASSERT_TRUE(run.waitForPage("ResultScreen.qml")) << run.page();
-    ASSERT_TRUE(run.tapFor(kHome, "ContextManager::resetContextStack page Home.qml")) << gui.output();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -197,10 +198,7 @@ inline std::size_t upgradeEntries(const testsupport::HostRoots& roots)
 inline bool updateStarted(RemoteServiceRun& run, const UpdateRig& rig, bool keep)
 {
     GuiRun& gui = run.gui();
-    std::error_code error;
-    std::filesystem::create_directories(run.roots().devRoot() + "usb", error);
-    std::filesystem::rename(rig.stick, run.roots().devRoot() + "usb/sda1", error);
-    if (error || !gui.waitForOutput("USBMemoryStick recognized on mount point"))
+    if (!run.plugInStick(rig.stick))
         return false;
     return run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") &&
            run.tapFor(kToolboxButton, "ContextManager::pushContext page Setup_Toolbox.qml") &&
@@ -209,6 +207,14 @@ inline bool updateStarted(RemoteServiceRun& run, const UpdateRig& rig, bool keep
            run.tapFor(keep ? kPopupYes : kPopupNo,
                       std::string("SetupFWUpdateContext::startInstrumentUpdate") + "(") &&
            gui.output().find(std::string("keep user data: ") + (keep ? "yes" : "no")) != std::string::npos;
+}
+
+// The program a wrapper (strace) started: its first child; 0 when none.
+inline pid_t wrappedProgram(const GuiRun& gui)
+{
+    const std::string pid = std::to_string(gui.pid());
+    return static_cast<pid_t>(
+        std::atol(testsupport::readFile("/proc/" + pid + "/task/" + pid + "/children").c_str()));
 }
 
 // SIGKILL; -1 once the program has gone.

@@ -5,12 +5,15 @@
 // a journal that does not read, the update service refusing or gone, or a
 // full data root at the next start, which undoes the arming whole (the data,
 // the store, the files, the EEPROM's records and the history as they were,
-// the mark taken back once the service answers, no interim store); and a
+// the mark taken back once the service answers, no interim store); the next
+// start's undo on a failing medium (strace failing its store's rename back
+// once or at every try, or every mark), with a result measured in it; and a
 // SIGTERM to a start whose settle waits for a slow update service, which ends
 // within the end's allowance and leaves the arming for the start after it.
 
 #include "update_run.h"
 
+#include "resource/ResourceType.h"
 #include "setup/UpdateArming.h"
 #include "support/full_root.h"
 
@@ -34,20 +37,27 @@ using programtest::RemoteServiceRun;
 using programtest::UpdateOutcome;
 using programtest::UpdateRig;
 
-// The objects of a main store: the user's methods, results and settings.
-long storedObjects(const std::string& store)
+// The objects of a main store: the user's methods, results and settings;
+// with a class id, only those of that class (the result racks: 4, 4).
+long storedObjects(const std::string& store, std::int64_t classId = -1)
 {
     sqlite3* db = nullptr;
     long count = -1;
     if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ObjectStorage", -1, &query, nullptr) == SQLITE_OK &&
-            sqlite3_step(query) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ObjectStorage WHERE ?1 < 0 OR cid = ?1", -1, &query,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_int64(query, 1, classId) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
             count = static_cast<long>(sqlite3_column_int64(query, 0));
         sqlite3_finalize(query);
     }
     sqlite3_close(db);
     return count;
+}
+
+long storedResults(const std::string& store)
+{
+    return storedObjects(store, resource::ResourceType(4, 4).classId());
 }
 
 // The stores made while the user's was away, kept beside it.
@@ -290,6 +300,110 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartWithoutItsServiceOrRoom,
                          [](const ::testing::TestParamInfo<StartWithout>& info) {
                              return std::string(info.param.name);
                          });
+
+struct FailingStart
+{
+    const char* name;
+    QStringList strace; // the program run under strace's fault injection
+    bool goesOn;        // the start goes on (a fault the undo gets past)
+};
+
+void PrintTo(const FailingStart& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// strace failing the calls on those paths below the data root as the
+// injection says.
+QStringList failing(const QStringList& paths, const QString& calls, const QString& injection)
+{
+    QStringList line{"strace", "-f", "-qq", "--seccomp-bpf", "-o", "/dev/null"};
+    for (const QString& path : paths)
+        line << "-P"
+             << "{data}" + path;
+    return line << "-e"
+                << "trace=" + calls << "-e"
+                << "inject=" + calls + ":" + injection;
+}
+
+const QString kRenames = "rename,renameat,renameat2";
+const QStringList kMarks{"update_arming/undoing", "update_arming/unmarked", "update_arming/files_back",
+                         "update_arming/eeprom_back"};
+
+class StartOnAFailingMedium : public KilledAtTheMark, public ::testing::WithParamInterface<FailingStart>
+{
+};
+
+// The next start without the update service, its undo meeting a failing
+// medium: a rename of the store back that fails once is done again and the
+// start goes on, a result measured in it; one that fails at every try stops
+// the start (exit 102) before anything makes a store in the user's place;
+// marks that cannot be made are kept by the run, which puts the EEPROM's
+// records back before the history could enter an update. After the start
+// with the service that follows, the user's store holds every result
+// measured, the history no update, and no interim store is left.
+TEST_P(StartOnAFailingMedium, KeepsEveryResultAndEntersNoUpdateThatDidNotHappen)
+{
+    const FailingStart& row = GetParam();
+    const long results = storedResults(roots->dataRoot() + "update_arming/wipe/database.sqlite");
+    ASSERT_GE(results, 0);
+    long measured = 0;
+    rig->restart({}, false);
+    {
+        // The sanitizer's leak check does not run under ptrace.
+        auto environment = rig->environment();
+        environment.emplace_back("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0");
+        RemoteServiceRun first({}, environment, row.strace,
+                               [&](const testsupport::HostRoots& at) { instrument.into(at); });
+        GuiRun& gui = first.gui();
+        if (row.goesOn) {
+            ASSERT_TRUE(first.homeUp()) << gui.output();
+            EXPECT_NE(gui.output().find("undone, the user data and the files as they were"),
+                      std::string::npos)
+                << gui.output();
+            EXPECT_FALSE(programtest::firstStartSet(first.roots()));
+            EXPECT_FALSE(programtest::upgradeEntrySet(first.roots()));
+            ASSERT_NO_FATAL_FAILURE(programtest::touchMeasurementStarts(first));
+            measured = 1;
+            // The signal to the program, not to strace.
+            ASSERT_GT(programtest::wrappedProgram(gui), 0);
+            ::kill(programtest::wrappedProgram(gui), SIGTERM);
+            EXPECT_EQ(gui.waitForEnd(), 100) << gui.output();
+        } else {
+            EXPECT_EQ(gui.waitForEnd(180000), 102) << gui.output();
+            EXPECT_NE(gui.output().find("the start stops until they are back"), std::string::npos)
+                << gui.output();
+            EXPECT_FALSE(fs::exists(first.roots().dataRoot() + "database/database.sqlite"))
+                << "a store in the user's place";
+        }
+        EXPECT_EQ(interimStores(first.roots()), 0u);
+        instrument.keep(first.roots());
+    }
+    rig->restart({});
+    RemoteServiceRun second({}, rig->environment(), {},
+                            [&](const testsupport::HostRoots& at) { instrument.into(at); });
+    ASSERT_TRUE(second.started()) << second.gui().output();
+    EXPECT_EQ(second.gui().terminate(), 100) << second.gui().output();
+    const testsupport::HostRoots& after = second.roots();
+    EXPECT_EQ(storedResults(programtest::mainStore(after)), results + measured) << "the user's store";
+    EXPECT_EQ(interimStores(after), 0u);
+    EXPECT_EQ(programtest::upgradeEntries(after), 0u) << "an update entered that never happened";
+    EXPECT_FALSE(programtest::firstStartSet(after));
+    EXPECT_FALSE(programtest::upgradeEntrySet(after));
+    EXPECT_FALSE(fs::exists(after.dataRoot() + "update_arming"));
+    EXPECT_TRUE(fs::exists(after.dataRoot() + "favorites/favorites.xml"));
+    EXPECT_EQ(updatetest::markedSlot(rig->record), "booted") << testsupport::readFile(rig->record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartOnAFailingMedium,
+    ::testing::Values(
+        FailingStart{"StoreRenamedBackFailsOnce",
+                     failing({"update_arming/wipe/database.sqlite"}, kRenames, "error=EIO:when=1"), true},
+        FailingStart{"StoreRenamedBackFailsAtEveryTry",
+                     failing({"update_arming/wipe/database.sqlite"}, kRenames, "error=EIO"), false},
+        FailingStart{"EveryMarkFails", failing(kMarks, "open,openat", "error=EIO"), true}),
+    [](const ::testing::TestParamInfo<FailingStart>& info) { return std::string(info.param.name); });
 
 // A SIGTERM to the next start while its settle waits for a slow update
 // service's answer to the mark: the program ends within the end's allowance,

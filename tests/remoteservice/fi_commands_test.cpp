@@ -5,8 +5,14 @@
 
 #include "fi_rig.h"
 
+#include "core/io/folder_steps.h"
 #include "methods/helper/MethodHelper.h"
+#include "setup/LampChange.h"
 #include "support/logcapture.h"
+#include "support/stored_history.h"
+
+#include <cstring>
+#include <ctime>
 
 using fitest::FiRig;
 using fitest::Frame;
@@ -363,4 +369,48 @@ TEST_F(FiRig, AnIdentityRecordWithANumberThatIsNoneIsNotWritten)
         EXPECT_EQ(fi(line), "<-1>") << line;
     EXPECT_EQ(eeprom.chipBytes(0, 4096), chip);
     EXPECT_EQ(fi("@REPR"), "<MB-01,SN00000042,,V2,V3,V4,,2,0,77>");
+}
+
+// "@XCLS" is the lamp change of the screens and the remote service: answered
+// as the X lamp's counters read back against those before it show it (a
+// reset after a total write held from the cell fails, one taken without a
+// word is done, one that changes no counter is done), and, a production
+// command, recorded nowhere: no history entry.
+TEST_F(FiRig, TheLampResetIsAnsweredAsTheCountersReadBackShowItAndRecordsNothing)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    const std::size_t entries = testsupport::storedHistory(*serviceProxy).size();
+    // A PC's write of 500 left undecided, which the cell never took: the
+    // reset settles it first, by the counters it names, and drops it.
+    ASSERT_TRUE(
+        core::io::write_time_mark(roots.dataRoot() + "lamp_change_due.2.500.t.3.456", std::time(nullptr)));
+    ASSERT_TRUE(setup::LampChange::due());
+    const struct
+    {
+        const char* counters; // the X lamp's before: total, usage since the last reset
+        const char* cell;     // the reset held from the cell, taken without a word; none: answered
+        const char* answer;
+        const char* after; // the counters "@RXLS" answers after it
+    } rows[] = {
+        {"456,3", nullptr, "<1>", ",0,0>"},
+        {"1234,0", "ignore=XCLS", "<-1>", ",1234,0>"},
+        {"1234,0", "silent-ack=XCLS", "<1>", ",0,0>"},
+        {"0,0", "ignore=XCLS", "<1>", ",0,0>"},
+        {"0,12", nullptr, "<1>", ",0,0>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.counters) + (row.cell != nullptr ? row.cell : ""));
+        ASSERT_TRUE(cellControl(std::string("lamp-counters=1234,12,") + row.counters));
+        if (row.cell != nullptr) {
+            ASSERT_TRUE(cellControl(row.cell));
+        }
+        EXPECT_EQ(fi("@XCLS"), row.answer);
+        ASSERT_TRUE(cellControl("silent-ack=\nignore="));
+        const std::string status = fi("@RXLS");
+        EXPECT_TRUE(status.size() > std::strlen(row.after) &&
+                    status.compare(status.size() - std::strlen(row.after), std::string::npos, row.after) == 0)
+            << status;
+    }
+    EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), entries);
+    EXPECT_FALSE(setup::LampChange::due());
 }

@@ -374,6 +374,67 @@ TEST_F(UvInstrument, ALampResetClearsTheStoredBlanksAndIsRecorded)
     EXPECT_EQ("100001", entries[1].m_new_lampUsage);
 }
 
+// The PC's lamp write whose counters already show part of it, or all of it:
+// answered as the X lamp's counters read back against those before it show
+// it, and recorded only then; a write that changes no counter is done with
+// no entry and the blanks kept.
+TEST_F(UvInstrument, ALampWriteIsAnsweredAsTheCountersReadBackShowIt)
+{
+    ASSERT_TRUE(enter("anna"));
+    const struct
+    {
+        const char* name;
+        const char* counters; // the X lamp's before the write: total, usage since the last reset
+        std::int32_t value;
+        const char* cell; // the write held from the cell, taken without a word; none: answered
+        bool answer;
+        const char* entered; // the entry's old usage; none: no entry
+        std::uint64_t totalAfter;
+    } rows[] = {
+        {"a reset after a total write, held", "1234,0", 0, "ignore=XCLS", false, nullptr, 1234},
+        {"a reset after a total write, taken silently", "1234,0", 0, "silent-ack=XCLS", true, "1234", 0},
+        {"a reset after a reset, held", "0,0", 0, "ignore=XCLS", true, nullptr, 0},
+        {"a reset after a total write", "1234,0", 0, nullptr, true, "1234", 0},
+        {"a write of the total it has, held", "1234,3", 1234, "ignore=WXUA", true, nullptr, 1234},
+        {"a write of the total it has", "1234,3", 1234, nullptr, true, nullptr, 1234},
+    };
+    int id = 101;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A method of its own whose blank is not to be measured again.
+        const std::string methodId = std::to_string(id++);
+        auto blank = step<method::MF_Blank>();
+        blank->getRecord().m_remeasureBlank = false;
+        storeMethod(methodId, blank);
+        ASSERT_TRUE(cell.control(std::string("lamp-counters=1234,12,") + row.counters));
+        const std::size_t before = history().size();
+        if (row.cell != nullptr) {
+            ASSERT_TRUE(cell.control(row.cell));
+        }
+        EXPECT_EQ(set(property::kLampUsage, row.value), row.answer);
+        ASSERT_TRUE(cell.control("silent-ack=\nignore="));
+        CellLease lease(serviceProxy.get(), "RES_MEASURECELL");
+        device::component::IOpticalUnit::SlampStatus status;
+        ASSERT_TRUE(lease.isActive() && lease.proxy()->getXLampStatus(status));
+        EXPECT_EQ(status._totalUsage, row.totalAfter);
+        const auto entries = history();
+        ASSERT_EQ(entries.size(), before + (row.entered != nullptr ? 1 : 0));
+        if (row.entered != nullptr) {
+            EXPECT_EQ(entries.back().m_old_lampUsage, row.entered);
+            EXPECT_EQ(entries.back().m_new_lampUsage, std::to_string(row.value));
+        }
+        resource::MethodReadSession stored(methodId);
+        serviceProxy->requestSession(stored);
+        ASSERT_TRUE(stored.isActive());
+        std::shared_ptr<method::MFNode> found;
+        ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
+        EXPECT_EQ(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank,
+                  row.entered != nullptr)
+            << "the blanks cleared only with a change the counters show";
+        serviceProxy->releaseSession(stored);
+    }
+}
+
 TEST_F(VisInstrument, TheTLampIsResetAndSetUpToOneHundredThousandHours)
 {
     ASSERT_TRUE(enter("anna"));

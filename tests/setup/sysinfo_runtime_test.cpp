@@ -20,6 +20,7 @@
 #include "resource/settings/ServiceSettingRecord.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
+#include "setup/OpticalUnitUpdate.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 #include "support/logcapture.h"
@@ -263,8 +264,7 @@ TEST_F(SystemInfoStartRig, ReadsTheSettingsAndRecordsAFirmwareUpdateOnce)
     ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
     EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);
     for (int time = 0; time < 2; ++time)
-        setup::SystemInfo::recordFirmwareUpgrade(serviceProxy, setup::SystemInfo::eepromUpgradeMarker(serviceProxy),
-                                                 std::string("4.6"));
+        setup::OpticalUnitUpdate::settleAtStart(serviceProxy, setup::OpticalUnitUpdate::FirmwareState::Runs, "4.6");
     after = history();
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after.back().m_instrument_FW, "");

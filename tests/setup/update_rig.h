@@ -9,6 +9,7 @@
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
 #include "setup/UpdateArming.h"
+#include "support/event_wait.h"
 #include "support/private_bus.h"
 #include "support/testsupport.h"
 
@@ -40,6 +41,8 @@ public:
     }
     bool writeFirstStart(bool on) override
     {
+        if (writesFail)
+            return false;
         firstStart = on;
         return true;
     }
@@ -50,12 +53,28 @@ public:
     }
     bool writeUpgradeEntry(std::uint32_t type) override
     {
+        if (writesFail)
+            return false;
         upgrade = type;
         return true;
     }
     bool firstStart = false;
     std::uint32_t upgrade = 0;
+    bool writesFail = false; // a chip that reads and takes no write
 };
+
+// The fake RAUC service on the bus answers the calls it holds (--hold-info,
+// --hold-mark), and later ones at once.
+inline void releaseFakeRauc(const std::string& busAddress)
+{
+    try {
+        auto rauc = sdbus::createProxy(sdbus::createSessionBusConnectionWithAddress(busAddress),
+                                       "de.pengutronix.rauc", "/");
+        rauc->callMethod("Release").onInterface("org.brelantis.FakeRauc");
+    } catch (const sdbus::Error& error) {
+        ADD_FAILURE() << "the fake RAUC service was not released: " << error.getMessage();
+    }
+}
 
 // The data root with user data, a stick and the running version.
 class UpdateRoots : public ::testing::Test
@@ -84,6 +103,34 @@ protected:
         core::shutdown_latch::lowerForTesting();
         setup::SystemInfo::instance()->setRootPath("");
         core::reboot_request::withdrawForTesting();
+    }
+
+    // An arming killed while the update service (on a bus of its own, named
+    // from busFolder) held its mark: the data root as the kill left it into
+    // the folder image (the EEPROM as the arming wrote it); the service keeps
+    // the mark it was asked for in its record.
+    void armKilledAtTheMark(const std::string& busFolder, const std::string& record,
+                            setup::UpdateArmingEeprom& eeprom, const std::string& image)
+    {
+        PrivateBus held(busFolder, {"--record", QString::fromStdString(record), "--hold-mark"});
+        struct Killed
+        {
+        };
+        setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
+            if (step != "mark rescue.0 asked")
+                return;
+            EXPECT_TRUE(testsupport::eventually([&] {
+                return testsupport::readFile(record).find("Mark active rescue.0") != std::string::npos;
+            }));
+            std::filesystem::copy(data, image, std::filesystem::copy_options::recursive);
+            throw Killed();
+        });
+        try {
+            setup::UpdateArming::arm(stick + "/zorazovedirer.raucb", false, &eeprom);
+        } catch (const Killed&) {
+        }
+        setup::UpdateArming::setStepHookForTesting(nullptr);
+        releaseFakeRauc(held.address);
     }
 
     testsupport::HostRoots roots;
@@ -119,19 +166,6 @@ inline std::string markedSlot(const std::string& record)
         if (line.rfind(asked, 0) == 0 && line.find(' ', asked.size()) == std::string::npos)
             slot = line.substr(asked.size());
     return slot;
-}
-
-// The fake RAUC service on the bus answers the calls it holds (--hold-info,
-// --hold-mark), and later ones at once.
-inline void releaseFakeRauc(const std::string& busAddress)
-{
-    try {
-        auto rauc = sdbus::createProxy(sdbus::createSessionBusConnectionWithAddress(busAddress),
-                                       "de.pengutronix.rauc", "/");
-        rauc->callMethod("Release").onInterface("org.brelantis.FakeRauc");
-    } catch (const sdbus::Error& error) {
-        ADD_FAILURE() << "the fake RAUC service was not released: " << error.getMessage();
-    }
 }
 
 // Starts the popup and runs the event loop until the application quits (a

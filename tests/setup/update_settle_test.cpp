@@ -154,9 +154,9 @@ protected:
     {
         core::reboot_request::withdrawForTesting();
         Start started{};
-        started.goesOn = setup::settleUpdateArming(started.told);
+        started.goesOn = setup::settleUpdateArming(started.told) == setup::StartSettled::goesOn;
         if (started.goesOn)
-            setup::UpdateArming::settleEepromAtStart(eeprom);
+            started.goesOn = setup::UpdateArming::settleEepromAtStart(eeprom);
         started.restarts = core::reboot_request::asked();
         return started;
     }
@@ -196,6 +196,12 @@ protected:
         restore(before);
         writeFile(record, "");
         return files;
+    }
+    // The same, wiping, on an update service of its own that takes the mark.
+    std::map<std::string, std::string> armedFilesWithTheService()
+    {
+        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
+        return armedFiles(false);
     }
 
     // Runs the work on a thread of its own against an update service that
@@ -306,6 +312,12 @@ TEST_F(UpdateKills, AKillAtAnyWriteOfAFailedArmingsUndoLeavesItUntouched)
         EXPECT_FALSE(fs::exists(data + "update_arming")) << next.told;
         expectUntouched();
         EXPECT_EQ(readFile(record), "Mark active rescue.0 refused\n") << "no mark to take back";
+        // Killed as the undo removed its folder: only its marks were left.
+        const std::string left = image.files.file("root/update_arming/");
+        if (fs::exists(left) && !fs::exists(left + "journal") && !fs::exists(left + "before") &&
+            !fs::exists(left + "wipe")) {
+            EXPECT_EQ(next.told, "UpdateArming: an arming undone whole: its folder removed");
+        }
     }
 }
 
@@ -317,10 +329,7 @@ TEST_F(UpdateKills, AKillAtAnyWriteOfAFailedArmingsUndoLeavesItUntouched)
 // slot is marked again) or undone, the mark taken back.
 TEST_F(UpdateKills, AKillAtAnyWriteOfAStartsUndoLeavesItWholeOrUntouched)
 {
-    const auto armed = [&] {
-        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
-        return armedFiles(false);
-    }();
+    const auto armed = armedFilesWithTheService();
     Image pending;
     {
         PrivateBus bus(usb.file("held-"), {"--record", QString::fromStdString(record), "--hold-mark"});
@@ -567,10 +576,7 @@ TEST_F(PendingMark, AnEndAtTheStartsMarkEndsItsWaitAndKeepsTheArmingForTheNextSt
 // the update is armed whole.
 TEST_F(UpdateKills, AnEndDuringAnUnansweredMarkLeavesTheArmingToTheNextStart)
 {
-    const auto armed = [&] {
-        PrivateBus answering(usb.file("whole-"), {"--record", QString::fromStdString(record)});
-        return armedFiles(false);
-    }();
+    const auto armed = armedFilesWithTheService();
     setup::UpdateArming::Armed result = setup::UpdateArming::Armed::armed;
     endWhileTheMarkIsHeld([&] { result = arm(false); }, "Mark active rescue.0\n", "the arming");
     EXPECT_EQ(result, setup::UpdateArming::Armed::leftMarked);
@@ -580,6 +586,62 @@ TEST_F(UpdateKills, AnEndDuringAnUnansweredMarkLeavesTheArmingToTheNextStart)
     const Start next = start();
     EXPECT_TRUE(next.restarts) << next.told;
     expectArmed(false, armed);
+}
+
+// An arming whose mark the update service answers once the end waits for
+// it, within the end's allowance: the arming is whole, and the next start
+// finishes its wipe without marking the slot again.
+TEST_F(UpdateKills, AMarkAnsweredWithinTheEndsAllowanceLeavesTheUpdateArmedWhole)
+{
+    const auto armed = armedFilesWithTheService();
+    PrivateBus slow(usb.file("slow-"), {"--record", QString::fromStdString(record), "--hold-mark"});
+    // The answer comes as the end's wait for it begins.
+    setup::UpdateArming::setStepHookForTesting([&](const std::string& step) {
+        if (step == "mark rescue.0 awaited within the end's allowance")
+            updatetest::releaseFakeRauc(slow.address);
+    });
+    setup::UpdateArming::Armed result = setup::UpdateArming::Armed::failed;
+    std::thread working([&] { result = arm(false); });
+    EXPECT_TRUE(testsupport::eventually([&] { return readFile(record) == "Mark active rescue.0\n"; }));
+    core::shutdown_latch::raise("the test ends the program");
+    EXPECT_TRUE(core::shutdown_latch::wait_for_holds(testsupport::kEventWaitMs, "test::holdsWait"));
+    working.join();
+    setup::UpdateArming::setStepHookForTesting(nullptr);
+    EXPECT_EQ(result, setup::UpdateArming::Armed::armed);
+    EXPECT_EQ(readFile(data + "update_arming/journal").rfind("stage=armed\n", 0), 0u);
+    core::shutdown_latch::lowerForTesting();
+    PrivateBus answering(usb.file("next-"), {"--record", QString::fromStdString(record)});
+    const Start next = start();
+    EXPECT_FALSE(next.restarts) << next.told;
+    EXPECT_EQ(next.told, "UpdateArming: the update was armed whole: its wipe finished");
+    expectArmed(false, armed);
+    EXPECT_EQ(readFile(record), "Mark active rescue.0\n") << "marked once";
+}
+
+// A start that undoes the arming on an EEPROM that takes no write: its
+// records would read as an update's (the first-start flag, the upgrade
+// marker), so the start stops, with the user data back and the undo kept;
+// the next start with a sound EEPROM puts the records back and goes on.
+TEST_F(PendingMark, AStartThatCannotPutTheEepromsRecordsBackStops)
+{
+    Start first;
+    {
+        PrivateBus refusing(usb.file("refusing-"),
+                            {"--record", QString::fromStdString(record), "--fail-mark"});
+        eeprom.writesFail = true;
+        first = start();
+        eeprom.writesFail = false;
+    }
+    EXPECT_FALSE(first.goesOn) << first.told;
+    EXPECT_TRUE(eeprom.firstStart);
+    EXPECT_EQ(eeprom.upgrade, 1u);
+    EXPECT_TRUE(fs::exists(data + "update_arming"));
+    EXPECT_TRUE(fs::exists(data + "database/database.sqlite")) << "the user's store back";
+    PrivateBus answering(usb.file("answering-"), {"--record", QString::fromStdString(record)});
+    const Start second = start();
+    EXPECT_TRUE(second.goesOn) << second.told;
+    expectUntouched();
+    EXPECT_EQ(markedSlot(record), "booted") << readFile(record);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 // finds it whole. Two changes at once take turns, each judged by its own
 // note; whatever a kill leaves of a note goes at the next start.
 
-#include "setupmenu/setupmenu_rig.h"
+#include "setupmenu/lamp_change_rig.h"
 
 #include "context/lists/ControlContext.h"
 #include "context/shared/ContextHelper.h"
@@ -19,6 +19,7 @@
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
+#include "methods/BlankClearing.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Blank.h"
 #include "resource/MethodSessions.h"
@@ -45,9 +46,6 @@
 namespace setupmenutest {
 
 namespace {
-
-using Change = setup::LampChange;
-using Outcome = setup::LampChange::Outcome;
 
 // The work gone at a step, as a kill leaves it.
 struct Killed
@@ -105,58 +103,6 @@ void PrintTo(const EndRow& row, std::ostream* os)
 {
     *os << row.name;
 }
-
-// The rig's cell, its blank and history, and the start's settle.
-class LampChangeRig : public SetupMenuPages
-{
-protected:
-    void TearDown() override
-    {
-        Change::steps.set(nullptr);
-        ContextHelper::clearingSteps.set(nullptr);
-        core::shutdown_latch::lowerForTesting();
-        SetupMenuPages::TearDown();
-    }
-    void startWithABlank()
-    {
-        ASSERT_NO_FATAL_FAILURE(startCell("vis"));
-        ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
-        addMethod(testsupport::withMeasuredBlank("101"));
-        ASSERT_EQ(lastUsage(), 12);
-    }
-    // The T lamp's usage since its last reset; -1 when it does not read.
-    long long lastUsage() { return usage(false); }
-    long long totalUsage() { return usage(true); }
-    long long usage(bool total)
-    {
-        device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> lease(serviceProxy.get(),
-                                                                                        "RES_MEASURECELL");
-        device::component::IOpticalUnit::SlampStatus status;
-        if (!lease.isActive() || !lease.proxy()->getTLampStatus(status))
-            return -1;
-        return static_cast<long long>(total ? status._totalUsage : status._lastUsage);
-    }
-    std::size_t entries(const char* from, const char* to)
-    {
-        const auto history = testsupport::storedHistory(*serviceProxy);
-        return static_cast<std::size_t>(std::count_if(history.begin(), history.end(), [&](const auto& e) {
-            return e.m_old_lampUsage == from && e.m_new_lampUsage == to;
-        }));
-    }
-    std::size_t lampEntries() { return entries("12", "0"); }
-    // The cell took the counter's reset (its trace of accepted commands).
-    bool resetTaken() const
-    {
-        return testsupport::readFile(cell.devRoot + "ttyCell.log").find("TCLS") != std::string::npos;
-    }
-    // The next start, as SystemInfo and then the home screen's start-up
-    // make it, the optical unit running.
-    void nextStart()
-    {
-        Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
-        Change::settleAtStart(serviceProxy, true);
-    }
-};
 
 class LampChangeEnds : public LampChangeRig, public ::testing::WithParamInterface<EndRow>
 {
@@ -325,8 +271,8 @@ TEST_F(LampChangeRig, WhatAKillLeavesOfANoteGoesAtTheNextStartAndChangesNothing)
     ASSERT_TRUE(Change::due());
 
     Hesk3Help::enter_kept_serviceHistory_operations(serviceProxy);
-    setup::OpticalUnitUpdate::settleAtStart(serviceProxy, true, "2.1.3");
-    Change::settleAtStart(serviceProxy, true);
+    setup::OpticalUnitUpdate::settleAtStart(serviceProxy, Change::FirmwareState::Runs, "2.1.3");
+    Change::settleAtStart(serviceProxy, Change::FirmwareState::Runs);
 
     std::vector<std::string> left;
     for (const auto& file : std::filesystem::directory_iterator(root)) {
@@ -354,7 +300,7 @@ TEST_F(LampChangeRig, TheControlPanelsClearingHoldsAnEndThatBeginsUnderIt)
     ASSERT_NE(control, nullptr);
     QSignalSpy done(control, &context::ControlContext::lampResetDone);
     bool endWaits = false;
-    ContextHelper::clearingSteps.set([&](const std::string& id) {
+    method::BlankClearing::steps.set([&](const std::string& id) {
         if (id != "101")
             return;
         core::shutdown_latch::raise("test: the end while the control panel clears");
@@ -363,7 +309,7 @@ TEST_F(LampChangeRig, TheControlPanelsClearingHoldsAnEndThatBeginsUnderIt)
     });
     control->setLampReset(true);
     ASSERT_TRUE(done.wait(testsupport::kEventWaitMs));
-    ContextHelper::clearingSteps.set(nullptr);
+    method::BlankClearing::steps.set(nullptr);
     EXPECT_TRUE(endWaits) << "the end would not wait for the clearing under way";
     EXPECT_TRUE(core::shutdown_latch::wait_for_holds(testsupport::kEventWaitMs, "test::holdsWait"));
     for (const char* id : {"101", "102", "201"})

@@ -1,12 +1,16 @@
-// An optical-unit update's completion as the next start makes it, on the
+// An optical-unit update's completion as the next starts make it, on the
 // VIS edition's EEPROM: the update task noted it due once the board held the
 // whole image; the screen's completion ran whole, or a kill ended it inside
 // (after the coded test's blanks, after every method's, after the EEPROM's
-// marker); then the start, which knows whether the board runs firmware.
-// The update is complete (the old optics' blank cleared, the marker back to
-// none, one history entry holding the version the board reports, no note)
-// only when the board runs its firmware and the image the note names is
-// there; otherwise nothing of it is made and the note goes.
+// marker), or it never came; then one start or two, each with what the
+// board answered (its firmware runs, it stays in its boot loader, nothing is
+// known: the cell did not connect) and the version it reports. The update
+// is complete (the old optics' blank cleared, the marker back to none, one
+// history entry holding the version the board reports, no note) only once a
+// start finds the board running firmware that names a version and the image
+// the note names; a board in its boot loader or an image gone lets the note
+// go with nothing made, and a start that knows nothing of the board, or
+// hears a version that is none, leaves the note and enters nothing.
 
 #include "setupmenu/setupmenu_rig.h"
 
@@ -15,6 +19,7 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/OpticalUnitUpdate.h"
 #include "setup/SystemInfo.h"
+#include "support/foreign_lease.h"
 #include "support/stored_history.h"
 #include "support/titled_method.h"
 
@@ -23,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace setupmenutest {
 
@@ -35,24 +41,74 @@ struct KilledInside
 {
 };
 
+using Unit = setup::OpticalUnitUpdate::FirmwareState;
+
+// One start after the update: what the board answered and the version it
+// reports; whether the update's note is still due after it.
+struct Start
+{
+    Unit unit;
+    const char* version;
+    bool dueAfter = false;
+    // Method 101 leased elsewhere (a job) during the start: its blank cannot
+    // be cleared.
+    bool methodLeased = false;
+};
+
 struct CompletionRow
 {
     const char* name;
-    const char* killedAt; // the completion's step after which a kill ends it; none: it ran whole
-    bool unitRuns;        // at the next start the board runs firmware
+    const char* killedAt; // the completion's step after which a kill ends it; none: it ran whole;
+                          // empty: the screen never completed it
     bool imageKept;       // the image the note names is still in the data root
-    bool completed;       // after the next start
+    std::vector<Start> starts;
+    bool cleared;        // the old optics' blank cleared after the last start
+    const char* entered; // the version the history's one entry holds; none: no entry
+    std::uint32_t markerAfter = ContextHelper::kUpgradeTypeNone;
 };
 
+const Start kRuns{Unit::Runs, "2.1.3"};
+
 const CompletionRow kCompletionRows[] = {
-    {"completed-by-the-screen", nullptr, true, true, true},
-    {"killed-with-the-coded-test-cleared", "coded test cleared", true, true, true},
-    {"killed-with-every-method-cleared", "cleared", true, true, true},
-    {"killed-with-the-marker-set", "marked", true, true, true},
+    {"completed-by-the-screen", nullptr, true, {kRuns}, true, "2.1.3"},
+    {"killed-with-the-coded-test-cleared", "coded test cleared", true, {kRuns}, true, "2.1.3"},
+    {"killed-with-every-method-cleared", "cleared", true, {kRuns}, true, "2.1.3"},
+    {"killed-with-the-marker-set", "marked", true, {kRuns}, true, "2.1.3"},
     // Not completed by the screen: the boot failed, or the start finds
     // nothing to complete.
-    {"board-in-its-boot-loader", "", false, true, false},
-    {"image-gone", "", true, false, false},
+    {"board-in-its-boot-loader", "", true, {{Unit::BootLoader, "2.1.3"}}, false, nullptr},
+    {"image-gone", "", false, {kRuns}, false, nullptr},
+    // Marked, the board then in its boot loader: whatever version is known,
+    // the entry waits for a board that runs one.
+    {"marked-then-in-its-boot-loader",
+     "marked",
+     true,
+     {{Unit::BootLoader, "2.1.3"}},
+     true,
+     nullptr,
+     ContextHelper::kUpgradeTypeOpticalUnitFw},
+    {"marked-then-running-again",
+     "marked",
+     true,
+     {{Unit::BootLoader, "2.1.3"}, {Unit::Runs, "2.1.4"}},
+     true,
+     "2.1.4"},
+    // Nothing known of the board, or a version that is none: the note waits.
+    {"a-start-without-the-cell-then-one-with-it",
+     "",
+     true,
+     {{Unit::Unknown, "", true}, kRuns},
+     true,
+     "2.1.3"},
+    {"a-version-that-is-none",
+     "",
+     true,
+     {{Unit::Runs, "x", true}, {Unit::Runs, "", true}, kRuns},
+     true,
+     "2.1.3"},
+    // A blank the start cannot clear: the note stays for the next start,
+    // which completes the update and enters it once.
+    {"a-method-leased-at-the-start", "", true, {{Unit::Runs, "2.1.3", true, true}, kRuns}, true, "2.1.3"},
 };
 
 void PrintTo(const CompletionRow& row, std::ostream* os)
@@ -107,21 +163,36 @@ TEST_P(OpticalUnitCompletion, IsMadeAtTheNextStartOnlyWithTheBoardRunningTheImag
         ASSERT_EQ(std::remove(image.c_str()), 0);
     }
 
-    // The next start: the system information first, then the home screen's
-    // start-up once the cell has told its state.
-    setup::SystemInfo::recordFirmwareUpgrade(
-        serviceProxy, setup::SystemInfo::eepromUpgradeMarker(serviceProxy), std::nullopt);
-    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty())
-        << "entered before the board's version is known";
-    Update::settleAtStart(serviceProxy, row.unitRuns, row.unitRuns ? "2.1.3" : "");
+    // Each start: the system information first, then the home screen's
+    // start-up once the cell has told what it knows.
+    for (std::size_t i = 0; i < row.starts.size(); ++i) {
+        SCOPED_TRACE("start " + std::to_string(i + 1));
+        const Start& start = row.starts[i];
+        setup::SystemInfo::recordFirmwareUpgrade(serviceProxy,
+                                                 setup::SystemInfo::eepromUpgradeMarker(serviceProxy));
+        EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty())
+            << "entered before the board's version is known";
+        {
+            std::optional<testsupport::ForeignLease<resource::MethodEditSession>> job;
+            if (start.methodLeased)
+                job.emplace(serviceProxy, "101");
+            const auto kept = Update::settleAtStart(serviceProxy, start.unit, start.version);
+            EXPECT_EQ(kept,
+                      start.methodLeased ? std::vector<std::string>{"101"} : std::vector<std::string>{});
+        }
+        EXPECT_EQ(Update::due(), start.dueAfter);
+        if (start.dueAfter) {
+            EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+            EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
+        }
+    }
 
-    EXPECT_FALSE(Update::due());
-    EXPECT_EQ(savedBlank(*serviceProxy, "101"), row.completed ? "" : "546.0,0.1,2;");
-    EXPECT_EQ(marker(), ContextHelper::kUpgradeTypeNone);
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), row.cleared ? "" : "546.0,0.1,2;");
+    EXPECT_EQ(marker(), row.markerAfter);
     const auto history = testsupport::storedHistory(*serviceProxy);
-    ASSERT_EQ(history.size(), row.completed ? 1u : 0u);
-    if (row.completed) {
-        EXPECT_EQ(history[0].m_opticalUnit_FW, "2.1.3") << "the entry holds not the board's version";
+    ASSERT_EQ(history.size(), row.entered != nullptr ? 1u : 0u);
+    if (row.entered != nullptr) {
+        EXPECT_EQ(history[0].m_opticalUnit_FW, row.entered) << "the entry holds not the board's version";
         EXPECT_TRUE(history[0].m_instrument_FW.empty());
     }
 }

@@ -13,7 +13,7 @@
 
 namespace setupmenutest {
 
-TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
+TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyWithItsLastStepAndQuitsForAReboot)
 {
     ASSERT_NO_FATAL_FAILURE(startEeprom());
     openSetup();
@@ -22,15 +22,17 @@ TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
     page = rig->waitFor("subboardFwUpdatePage");
     ASSERT_NE(page, nullptr);
 
-    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.5f); });
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1, 2); });
     EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "50%"; }));
     screenshot("SubboardFw_Update");
-    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.999f); });
+    // An image of a thousand packages: the step before the last is above
+    // 0.999 of them, and still not the last.
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1003, 1004); });
     EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "99%"; }));
     EXPECT_FALSE(core::shutdown_latch::raised());
     EXPECT_FALSE(core::reboot_request::asked());
 
-    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.9995f); });
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(1004, 1004); });
     EXPECT_TRUE(testsupport::runUntilQuit()) << "the event loop was not ended";
     EXPECT_TRUE(core::shutdown_latch::raised());
         EXPECT_TRUE(core::reboot_request::asked());

@@ -87,6 +87,31 @@ public:
         return count != nullptr ? count() : 0;
     }
 
+    // A failing medium: the calls of those kinds ("rename", "open" for
+    // writing, "unlink" for removals, or several: "rename,open") whose path
+    // matches the pattern
+    // (fnmatch; "*" also across "/") fail with the error, the first `skip`
+    // of them let through, then `times` of them (kEvery: every one).
+    static constexpr long kEvery = -1;
+    static void failCalls(const char* kinds, const std::string& pattern, int error, long skip, long times)
+    {
+        if (auto* fail = function<void (*)(const char*, const char*, int, long, long)>(
+                "brelantis_fullroot_fail_calls"))
+            fail(kinds, pattern.c_str(), error, skip, times);
+    }
+    // Every call goes through again.
+    static void failNone()
+    {
+        if (auto* none = function<void (*)()>("brelantis_fullroot_fail_none"))
+            none();
+    }
+    // The calls failed so far.
+    static long long failedCalls()
+    {
+        auto* count = function<long long (*)()>("brelantis_fullroot_failed_calls");
+        return count != nullptr ? count() : 0;
+    }
+
 private:
     template <typename Function> static Function function(const char* name)
     {
@@ -164,6 +189,7 @@ protected:
     }
     void TearDown() override
     {
+        FullRoot::failNone();
         FullRoot::lift();
         Rig::TearDown();
     }

@@ -44,8 +44,14 @@ bool runProgramInProcess(const std::function<void(const ProgramWindow&)>& run)
     if (ran.exchange(true))
         return false;
     std::string told;
-    if (!setup::settleUpdateArming(told))
+    switch (setup::settleUpdateArming(told)) {
+    case setup::StartSettled::ends:
         return true;
+    case setup::StartSettled::fails:
+        return false;
+    case setup::StartSettled::goesOn:
+        break;
+    }
     setup::prepareProcess();
     return setup::runProgram(false, [&] { run(shownProgram()); });
 }

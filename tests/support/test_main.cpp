@@ -129,10 +129,21 @@ int runChild(const std::vector<std::string>& arguments, const std::vector<std::s
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// What ctest sets for every test program (tests/CMakeLists.txt), unless the
+// run sets its own: a program run by hand, and the programs its tests start,
+// render as under ctest. OpenGL would leave leak reports from the GL
+// driver's modules, unloaded at exit, that no suppression can name.
+void ctestEnvironment()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("QT_QUICK_BACKEND", "software", 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    ctestEnvironment();
     startWithPreload(argv);
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);

@@ -83,7 +83,7 @@ TEST(Translator, InstancesPerKindAndErrorTexts)
 
 TEST(Translator, EveryCatalogueHoldsEveryKeyWithTheEnglishPlaceholders)
 {
-    ASSERT_EQ(translator::keyTable().size(), 1167u);
+    ASSERT_EQ(translator::keyTable().size(), 1168u);
     for (int index = 0; index <= static_cast<int>(Language::kMAX); ++index) {
         const auto language = static_cast<Language>(index);
         UVTranslator catalogue(false);

@@ -24,16 +24,26 @@
 // moving from a name not yet counted to one counted already, however many
 // threads write (a capacity below what the files hold would leave the root
 // more than full).
+//
+// A failing medium, too: brelantis_fullroot_fail_calls makes renames,
+// opens for writing (creating, writing or truncating) and removals (unlink,
+// unlinkat, rmdir) whose path matches a pattern (fnmatch, "*" also across "/"; a rename by either of its
+// paths) fail with an error number, as strace's fault injection does: the first `skip` matching calls pass,
+// the next `times` fail (-1: every one from then on). brelantis_fullroot_fail_none ends them;
+// brelantis_fullroot_failed_calls counts the calls failed so far. Relative
+// paths of the *at calls are taken below their folder's descriptor.
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -42,6 +52,7 @@
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -115,7 +126,9 @@ long long sizeBelow(const std::string& folder)
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
         const std::string path = folder + "/" + entry->d_name;
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(path.c_str(), &st) != 0)
             continue;
         if (S_ISDIR(st.st_mode))
@@ -128,6 +141,73 @@ long long sizeBelow(const std::string& folder)
 }
 
 long long currentOffset(int fd);
+bool pathOf(int fd, char (&target)[4096]);
+
+// The calls a failing medium refuses.
+enum CallKind : unsigned
+{
+    kRename = 1,
+    kOpenForWriting = 2,
+    kUnlink = 4, // unlink, unlinkat, rmdir
+};
+
+struct CallFailure
+{
+    unsigned kinds = 0;
+    std::string pattern;
+    int error = 0;
+    long skip = 0;
+    long times = 0; // -1: every one
+};
+
+std::mutex g_failMutex;
+std::vector<CallFailure> g_failures;
+std::atomic<bool> g_failing{false};
+std::atomic<long long> g_failedCalls{0};
+
+// The path as the call names it, below its folder's descriptor when relative.
+std::string pathOfCall(int folder, const char* path)
+{
+    if (path == nullptr)
+        return std::string();
+    char target[4096];
+    if (path[0] == '/' || folder == AT_FDCWD || !pathOf(folder, target))
+        return path;
+    return std::string(target) + "/" + path;
+}
+
+// Whether the call is one to fail (errno set then); counts it.
+bool failed(unsigned kind, const std::string& first, const std::string& second = std::string())
+{
+    if (!g_failing.load())
+        return false;
+    std::lock_guard<std::mutex> lock(g_failMutex);
+    for (CallFailure& failure : g_failures) {
+        if ((failure.kinds & kind) == 0 || failure.times == 0)
+            continue;
+        const bool matches = ::fnmatch(failure.pattern.c_str(), first.c_str(), 0) == 0 ||
+                             (!second.empty() && ::fnmatch(failure.pattern.c_str(), second.c_str(), 0) == 0);
+        if (!matches)
+            continue;
+        if (failure.skip > 0) {
+            --failure.skip;
+            continue;
+        }
+        if (failure.times > 0)
+            --failure.times;
+        ++g_failedCalls;
+        errno = failure.error;
+        return true;
+    }
+    return false;
+}
+
+// Whether an open is one to fail: one for writing (errno set then).
+bool openRefused(int folder, const char* path, int flags)
+{
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 &&
+           failed(kOpenForWriting, pathOfCall(folder, path));
+}
 
 // Whether the resolved path is the root or lies below it; with the root and
 // capacity as configured.
@@ -174,7 +254,9 @@ bool underRoot(int fd, std::string& root, long long& capacity)
 bool fits(int fd, const std::string& root, long long capacity, long long offset, std::size_t& count,
           bool partial)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0)
         return true;
     const long long end = offset + static_cast<long long>(count);
@@ -201,7 +283,9 @@ Result limited(int fd, long long offset, std::size_t count, bool partial, Result
 {
     // Pipes, sockets and terminals may block: only regular files hold a
     // configuration back.
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return call(count);
     const HeldLock held(false);
@@ -274,7 +358,9 @@ template <typename Call> int moved(Call call)
 long long currentOffset(int fd)
 {
     if ((::fcntl(fd, F_GETFL) & O_APPEND) != 0) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         return ::fstat(fd, &st) == 0 ? st.st_size : 0;
     }
     return ::lseek(fd, 0, SEEK_CUR);
@@ -313,24 +399,122 @@ __attribute__((visibility("default"))) long long brelantis_fullroot_refused_byte
     return g_refusedBytes.load();
 }
 
+// Calls of these kinds whose path matches the pattern fail with the error:
+// after `skip` of them, `times` of them (-1: all). Kinds: "rename", "open"
+// (for writing), "unlink" (unlink, unlinkat and rmdir), comma-separated.
+__attribute__((visibility("default"))) void
+brelantis_fullroot_fail_calls(const char* kinds, const char* pattern, int error, long skip, long times)
+{
+    CallFailure failure;
+    const std::string named = kinds != nullptr ? kinds : "";
+    if (named.find("rename") != std::string::npos)
+        failure.kinds |= kRename;
+    if (named.find("open") != std::string::npos)
+        failure.kinds |= kOpenForWriting;
+    if (named.find("unlink") != std::string::npos)
+        failure.kinds |= kUnlink;
+    failure.pattern = pattern != nullptr ? pattern : "";
+    failure.error = error;
+    failure.skip = skip;
+    failure.times = times;
+    std::lock_guard<std::mutex> lock(g_failMutex);
+    g_failures.push_back(failure);
+    g_failing = true;
+}
+
+__attribute__((visibility("default"))) void brelantis_fullroot_fail_none()
+{
+    std::lock_guard<std::mutex> lock(g_failMutex);
+    g_failures.clear();
+    g_failing = false;
+}
+
+__attribute__((visibility("default"))) long long brelantis_fullroot_failed_calls()
+{
+    return g_failedCalls.load();
+}
+
 __attribute__((visibility("default"))) int rename(const char* from, const char* to)
 {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
+    if (failed(kRename, pathOfCall(AT_FDCWD, from), pathOfCall(AT_FDCWD, to)))
+        return -1;
     return moved([&] { return real(from, to); });
 }
 
-__attribute__((visibility("default"))) int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+__attribute__((visibility("default"))) int renameat(int fromFolder, const char* from, int toFolder,
+                                                    const char* to)
 {
     static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    if (failed(kRename, pathOfCall(fromFolder, from), pathOfCall(toFolder, to)))
+        return -1;
     return moved([&] { return real(fromFolder, from, toFolder, to); });
 }
 
-__attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
-                                                     unsigned int flags)
+__attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder,
+                                                     const char* to, unsigned int flags)
 {
     static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (failed(kRename, pathOfCall(fromFolder, from), pathOfCall(toFolder, to)))
+        return -1;
     return moved([&] { return real(fromFolder, from, toFolder, to, flags); });
 }
+
+__attribute__((visibility("default"))) int unlink(const char* path)
+{
+    static const auto real = next<int (*)(const char*)>("unlink");
+    if (failed(kUnlink, pathOfCall(AT_FDCWD, path)))
+        return -1;
+    return real(path);
+}
+
+__attribute__((visibility("default"))) int unlinkat(int folder, const char* path, int flags)
+{
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    if (failed(kUnlink, pathOfCall(folder, path)))
+        return -1;
+    return real(folder, path, flags);
+}
+
+__attribute__((visibility("default"))) int rmdir(const char* path)
+{
+    static const auto real = next<int (*)(const char*)>("rmdir");
+    if (failed(kUnlink, pathOfCall(AT_FDCWD, path)))
+        return -1;
+    return real(path);
+}
+
+// open, open64, openat and openat64. The mode follows only with O_CREAT or
+// O_TMPFILE.
+#define FULLROOT_MODE_OF(flags)                                                                              \
+    mode_t mode = 0;                                                                                         \
+    if (((flags)&O_CREAT) != 0 || ((flags)&__O_TMPFILE) == __O_TMPFILE) {                                    \
+        va_list arguments;                                                                                   \
+        va_start(arguments, flags);                                                                          \
+        mode = va_arg(arguments, mode_t);                                                                    \
+        va_end(arguments);                                                                                   \
+    }
+#define FULLROOT_OPEN(name)                                                                                  \
+    __attribute__((visibility("default"))) int name(const char* path, int flags, ...)                        \
+    {                                                                                                        \
+        static const auto real = next<int (*)(const char*, int, ...)>(#name);                                \
+        FULLROOT_MODE_OF(flags)                                                                              \
+        return openRefused(AT_FDCWD, path, flags) ? -1 : real(path, flags, mode);                            \
+    }
+#define FULLROOT_OPENAT(name)                                                                                \
+    __attribute__((visibility("default"))) int name(int folder, const char* path, int flags, ...)            \
+    {                                                                                                        \
+        static const auto real = next<int (*)(int, const char*, int, ...)>(#name);                           \
+        FULLROOT_MODE_OF(flags)                                                                              \
+        return openRefused(folder, path, flags) ? -1 : real(folder, path, flags, mode);                      \
+    }
+FULLROOT_OPEN(open)
+FULLROOT_OPEN(open64)
+FULLROOT_OPENAT(openat)
+FULLROOT_OPENAT(openat64)
+#undef FULLROOT_OPEN
+#undef FULLROOT_OPENAT
+#undef FULLROOT_MODE_OF
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer, size_t count)
 {
@@ -341,13 +525,16 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer,
 __attribute__((visibility("default"))) ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
 {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    return limited(fd, offset, count, true, ssize_t(-1), [&](std::size_t n) { return real(fd, buffer, n, offset); });
+    return limited(fd, offset, count, true, ssize_t(-1),
+                   [&](std::size_t n) { return real(fd, buffer, n, offset); });
 }
 
-__attribute__((visibility("default"))) ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
+__attribute__((visibility("default"))) ssize_t pwrite64(int fd, const void* buffer, size_t count,
+                                                        off64_t offset)
 {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    return limited(fd, offset, count, true, ssize_t(-1), [&](std::size_t n) { return real(fd, buffer, n, offset); });
+    return limited(fd, offset, count, true, ssize_t(-1),
+                   [&](std::size_t n) { return real(fd, buffer, n, offset); });
 }
 
 __attribute__((visibility("default"))) ssize_t writev(int fd, const iovec* iov, int iovcnt)

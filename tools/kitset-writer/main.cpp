@@ -111,7 +111,7 @@ int printHistory(HistoryStore& store)
 }
 
 // The upgrade marker kept in a file.
-setup::SystemInfo::UpgradeMarker fileMarker(const std::string& path)
+setup::UpgradeMarker fileMarker(const std::string& path)
 {
     const auto write = [path](const char* type) {
         core::io::whole_file file(path);
@@ -150,8 +150,11 @@ int main(int argc, char** argv)
         if (mode == "--enter") {
             setup::SystemInfo::recordTestKitUpdate(store.proxy);
         } else {
-            // The version the optical unit reports, as the start reads it.
-            setup::SystemInfo::recordFirmwareUpgrade(store.proxy, fileMarker(argv[2]), std::string("2.01"));
+            // An optical-unit update, entered with the version the optical
+            // unit reports, as its settle at the start enters it.
+            fileMarker(argv[2]).enter(
+                store.proxy, setup::UpgradeMarker::kOpticalUnitFw,
+                [](InstrumentHistoryOperationRecord& entry) { entry.m_opticalUnit_FW = "2.01"; });
         }
         std::printf("entered\n");
         return 0;

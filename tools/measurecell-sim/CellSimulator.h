@@ -157,6 +157,16 @@ public:
             m_lampTotal[i] = total[i];
             m_lampLast[i] = last[i];
         }
+        lampCountersChanged();
+    }
+    // The lamps burned on: both counters of both lamps grow by the usage.
+    void burnLamps(uint64_t usage)
+    {
+        for (int i = 0; i < 2; ++i) {
+            m_lampTotal[i] += usage;
+            m_lampLast[i] += usage;
+        }
+        lampCountersChanged();
     }
     // The sample in the beam and the bench's faults.
     Bench& bench() { return m_model.bench(); }

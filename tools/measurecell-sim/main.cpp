@@ -49,6 +49,10 @@
 //                         reply: no reply)
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
+//   lamp-counters=<T total>,<T last>,<X total>,<X last>   both lamps' counters
+//                         (the total, then the usage since the last reset)
+//   burn=<count>          the lamps burned on: both counters of both lamps grow
+//                         by the count (hours of the T lamp, flashes of the X lamp)
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
 //   hold=1|0              answers of operations a stop ends (positioning, energy
 //                         check, measurements) wait for a stop, or go on at hold=0
@@ -77,6 +81,7 @@
 #include "device/GpioDriverLevelFiles.h"
 
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -370,6 +375,14 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
             cell.setLampLevel(value == "ok" ? 3 : value == "low" ? 2 : 1);
         else if (key == "lamp-usage")
             cell.setLampUsage(std::strtoull(value.c_str(), nullptr, 10));
+        else if (key == "lamp-counters") {
+            uint64_t total[2] = {};
+            uint64_t last[2] = {};
+            if (std::sscanf(value.c_str(), "%" SCNu64 ",%" SCNu64 ",%" SCNu64 ",%" SCNu64, &total[0],
+                            &last[0], &total[1], &last[1]) == 4)
+                cell.setLampCounters(total, last);
+        } else if (key == "burn")
+            cell.burnLamps(std::strtoull(value.c_str(), nullptr, 10));
         else if (key == "init" && (value == "ok" || value == "fail"))
             cell.setInitFails(value == "fail");
         else if (key == "hold" && (value == "0" || value == "1"))

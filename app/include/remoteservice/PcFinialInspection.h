@@ -134,6 +134,11 @@ protected:
     Payloads cellCommand(FICommand& command);
     // "@RTLS" (lamp 1, VIS edition) and "@RXLS" (lamp 2, UV edition).
     Payloads lampStatus(int lamp);
+    // "@TCLS" and "@XCLS": the lamp change of the screens and the remote
+    // service (setup::LampChange), judged by the counters read back, which
+    // keeps no record of a production command (no history entry, the blanks
+    // kept).
+    Payloads lampReset(int lamp);
 
     device::component::UsbgadgetVDDProxyProvider* m_proxyProvider; // not owned
     hmi::ContextManager* m_pContextManager = nullptr;              // not owned

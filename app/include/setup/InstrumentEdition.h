@@ -1,10 +1,11 @@
 #pragma once
-// The instrument's edition (EInstrumentType: 0 undefined, 1 VIS, 2 UV) and
-// the wavelength range it offers, in tenths of a nanometre, both ends
-// included: 330.0 to 1100.0 nm on the VIS edition, 190.0 to 1100.0 nm on
-// any other. The one answer to "which edition is this": every screen, step
-// and service reads it, and every writer sets the type and its range in one
-// step, so no reader ever sees an edition with another edition's range.
+// The instrument's edition (EInstrumentType: 0 undefined, 1 VIS, 2 UV), the
+// wavelength range it offers, in tenths of a nanometre, both ends included
+// (330.0 to 1100.0 nm on the VIS edition, 190.0 to 1100.0 nm on any other),
+// and the name of each edition's optical-unit firmware file. The one answer
+// to "which edition is this": every screen, step and service reads it, and
+// every writer sets the type and its range in one step, so no reader ever
+// sees an edition with another edition's range.
 //
 // The cell's identity offers its type, which holds until the start's
 // identity check (the EEPROM's type wins a disagreement) or the control
@@ -46,6 +47,13 @@ public:
     std::uint32_t wavelengthLowerLimit() const { return state().wavelengthLowerLimit; }
     static constexpr std::uint32_t wavelengthUpperLimit() { return kUpperLimit; }
     State state() const;
+    // The edition's optical-unit firmware file in the data root: "KovaVIS.bin"
+    // for the VIS edition, "KovaUV.bin" for the UV edition, empty for any
+    // other type.
+    static const char* firmwareFileName(std::int32_t type)
+    {
+        return type == kVis ? "KovaVIS.bin" : type == kUv ? "KovaUV.bin" : "";
+    }
 
     // Puts a state back that state() gave, as a test leaves the process.
     void restoreForTesting(const State& state);

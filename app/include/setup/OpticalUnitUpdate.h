@@ -10,19 +10,26 @@
 // the image ("opticalunit_update_due.<file>.<size>", an empty file dated when
 // it was made, which needs no room). The progress screen completes the update
 // once the boot step has been answered (complete()). An end or a kill before
-// that leaves the note, and the start (settleAtStart), with the optical
-// unit's state known, completes the update the note names only when it finds
-// that image in the data root and the board running firmware; otherwise the
-// note goes and nothing is entered or cleared (the start offers the update
-// again). A note that names no image (an older form, a time as text) goes
-// as well. The note goes last: a stop inside a completion leaves it for the
-// next start, which completes it again (the entry made once).
+// that leaves the note, and the start (settleAtStart), with what the board
+// answered, completes the update the note names only when it finds that
+// image in the data root and the board running firmware that reports a
+// version; a board in its boot loader, or an image gone, lets the note go
+// with nothing entered or cleared (the start offers the update again), and
+// while nothing is known of the board (the cell did not connect) or its
+// version is no version text the note waits for a later start. A note that
+// names no image (an older form, a time as text) goes as well. The note goes
+// last and only once the completion is whole: a stop inside it, a method
+// that kept its old blank, a marker that could not be set or an entry
+// neither stored nor kept leaves it for the next start, which completes it
+// again (the entry made once).
 //
-// The update's history entry is made by the start with the optical unit's
-// version at hand (setup::SystemInfo::recordFirmwareUpgrade), from the
-// EEPROM's marker, which lasts until then.
+// The update's history entry is made here, by the start, with the version
+// the board reports: for an update the screen completed from the EEPROM's
+// marker, which lasts until then (setup::UpgradeMarker::enter); for one the
+// start completes itself, dated by its note.
 
 #include "core/step_hook.h"
+#include "device/component/cell/IOpticalUnit.h"
 
 #include <memory>
 #include <string>
@@ -38,26 +45,27 @@ class OpticalUnitUpdate
 {
 public:
     using Resources = std::shared_ptr<resource::component::ResourceServiceProxy>;
+    using FirmwareState = device::component::IOpticalUnit::FirmwareState;
 
     // The board holds the whole image of this edition's firmware file;
     // false when the note could not be made.
     static bool markDue();
     // A note lies in the data root (of any form).
     static bool due();
-    // The completion: blanks, marker, then the note goes. The methods that
-    // kept their blanks.
+    // The completion: blanks, marker, then the note goes once all of it was
+    // made. The methods that kept their blanks.
     static std::vector<std::string> complete(const Resources& resources);
-    // The start, the optical unit's state known: removes what a kill left of
-    // a note's write; completes the update a note names once the board runs
-    // firmware and the image is there, else lets the note go; then enters
-    // an optical-unit update the EEPROM's marker asks for with the version
-    // the board reports (left for a later start while it reports none). The
-    // methods that kept their blanks.
-    static std::vector<std::string> settleAtStart(const Resources& resources, bool unitRuns,
+    // The start, with what the board answered and the version it reports:
+    // removes what a kill left of a note's write; completes the update a
+    // note names, lets the note go or leaves it (above); then enters an
+    // optical-unit update the EEPROM's marker asks for with that version
+    // (left for a later start while the board runs none or reports none).
+    // The methods that kept their blanks.
+    static std::vector<std::string> settleAtStart(const Resources& resources, FirmwareState unit,
                                                   const std::string& unitVersion);
 
     // Heard by tests after each step of a completion: "coded test cleared",
-    // "cleared", "marked".
+    // "cleared", then "marked" (the screen's) or "entered" (the start's).
     static core::step_hook steps;
 };
 

@@ -20,6 +20,7 @@
 #include "core/timerscheduler.h"
 #include "device/component/peripherals/DetectPowerStatusProxy.h"
 #include "setup/InstrumentEdition.h"
+#include "setup/UpgradeMarker.h"
 
 #include <QObject>
 #include <QString>
@@ -147,31 +148,19 @@ public:
     static void
     recordTestKitUpdate(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
 
-    // The marker of a firmware update that asks for its history entry at
-    // the next start: read gives the upgrade type (false when it cannot be
-    // read), clear sets it to none, reset clears an unreadable one.
-    struct UpgradeMarker
-    {
-        std::function<bool(std::uint32_t& type)> read;
-        std::function<bool()> clear;
-        std::function<bool()> reset;
-    };
-    // The EEPROM's, through the resource service.
+    // The EEPROM's upgrade marker (setup::UpgradeMarker).
+    using UpgradeMarker = setup::UpgradeMarker;
     static UpgradeMarker
     eepromUpgradeMarker(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
-    // Records a firmware update in the instrument history once, at the first
-    // start after it whose entry the history takes, and then clears the
-    // marker: a refused entry leaves the marker for the next start. The
-    // entry's time stands in the data root ("upgrade_entry", a mark that
-    // needs no room) from before the entry is written until the marker is
-    // cleared, so that a stop between the two finds the entry and adds none;
-    // a time that cannot be kept there leaves the entry to a later start.
-    // An optical-unit update's entry holds the version the optical unit
-    // reports: without it (the cell not yet connected, or running no
-    // firmware) its marker waits (setup::OpticalUnitUpdate::settleAtStart).
+    // Records the instrument's own firmware update in the instrument history
+    // once, at the first start after it whose entry the history takes, and
+    // then clears the marker (UpgradeMarker::enter); a marker that cannot
+    // be read is reset, one of no upgrade cleared. An optical-unit update's
+    // marker is left to the optical unit's settle, which enters it with the
+    // version the board reports (setup::OpticalUnitUpdate::settleAtStart).
     static void
     recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
-                          const UpgradeMarker& marker, const std::optional<std::string>& opticalUnitVersion);
+                          const UpgradeMarker& marker);
 
     // The provider handed to start(); null before it and after stop().
     component::SetupDelegatePluginProxyProvider* proxyProvider() const { return m_provider; }

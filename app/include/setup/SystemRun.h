@@ -25,11 +25,19 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
 
 // The first step of a start, before anything uses the data root (the log
 // folder included): what an instrument update's arming left half is finished
-// or undone (setup/UpdateArming.h), with the line to log in told. False when
-// the start is not to go on: the arming was finished and the instrument
-// restarts into the rescue system (a reboot is asked for), or the end came
-// while the settle waited for the update service (kept for the next start).
-bool settleUpdateArming(std::string& told);
+// or undone (setup/UpdateArming.h), with the line to log in told.
+enum class StartSettled
+{
+    goesOn,
+    // Not to go on: the arming was finished and the instrument restarts into
+    // the rescue system (a reboot is asked for), or the end came while the
+    // settle waited for the update service (kept for the next start).
+    ends,
+    // Not to go on, and the start fails: its undo could not put the user
+    // data or the files back, which wait for the next start.
+    fails,
+};
+StartSettled settleUpdateArming(std::string& told);
 
 // Readies the process before the program reads its command line: the
 // results' local time stamps, decimals without a negative zero, the thread

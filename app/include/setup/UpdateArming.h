@@ -28,9 +28,14 @@
 // A journal that does not read is undone from the record of its own (and
 // the mark taken back): a start never leaves an update state that a later
 // boot would take. An undo needs no room on the medium (it renames, and its
-// marks are empty files), and goes on where a kill cut it. What an arming
-// cut before it changed anything leaves (its folder, its files cut in their
-// writes) goes, and stops no later arming.
+// marks are empty files), and goes on where a kill cut it. Its renames, marks
+// and EEPROM writes are tried again when they fail; a mark that cannot be
+// made is kept by the run (the step is done again by a later start), and an
+// undo that cannot say it has begun lets a journal go that would have the
+// arming finished (or, where that cannot go either, does not begin). A start whose undo could not put the
+// user data or the files back stops before anything makes a store or a file in their place, and leaves them
+// in the arming's folder for the next start; a failed arming tells it. What an arming cut before it changed
+// anything leaves (its folder, its files cut in their writes) goes, and stops no later arming.
 // settleFilesAtStart() is the first step of a start, before anything uses
 // the data root; settleEepromAtStart() ends an undo once the EEPROM is
 // reachable, before anything reads its records.
@@ -99,10 +104,11 @@ public:
 
     enum class Armed
     {
-        armed,      // the rescue slot marked, everything else in place
-        endBegun,   // not begun: the end had begun
-        failed,     // not armed: undone at once (what could not be is logged)
-        leftMarked, // the end came before the mark's answer: the next start marks again
+        armed,           // the rescue slot marked, everything else in place
+        endBegun,        // not begun: the end had begun
+        failed,          // not armed: undone at once (what could not be is logged)
+        failedDataAside, // not armed, and the user data could not be put back: the next start puts it back
+        leftMarked,      // the end came before the mark's answer: the next start marks again
     };
     // Arms the update of the bundle at the path: the update state file of
     // stage "trigger", unless kept the user data wiped with the factory-reset
@@ -133,11 +139,17 @@ public:
         restart,  // the arming finished: the instrument restarts into the rescue system
         undone,   // the arming undone (or its undo gone on); the EEPROM's part follows
         kept,     // the end came first: kept as it was for the next start
+        stopped,  // the user data or the files not back (or the undo could not begin): the start
+                  // stops, with nothing made in their place, and the next start goes on with the undo
     };
-    // The files' part of what an arming left, with the line to log.
+    // The files' part of what an arming left, with the line to log. A step
+    // that fails is tried again first.
     static AtStart settleFilesAtStart(std::string& told);
-    // The EEPROM's records of an arming being undone put back; logged.
-    static void settleEepromAtStart(UpdateArmingEeprom& eeprom);
+    // The EEPROM's records of an arming that this start's settle went on
+    // undoing put back; logged. False when they could not be: the start
+    // stops (a start must not take the arming's records for an update's),
+    // and the next start tries again.
+    static bool settleEepromAtStart(UpdateArmingEeprom& eeprom);
 
     // Tests: called with each step's name once it is done ("begins" before
     // the first), also after each of the arming's and the undo's own writes;

@@ -45,6 +45,8 @@ constexpr char kRecordAside[] = "watertest_update.old";
 constexpr char kEntryMark[] = "history";
 std::mutex g_installMutex;
 core::step_hook step;
+// How often a start tries to complete a recorded update whose renames fail.
+constexpr int kTries = 3;
 
 std::string uvspec(const std::string& name)
 {
@@ -155,10 +157,30 @@ void finishLocked()
             move_durably(earlier, record);
         }
     }
-    if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
-    if (isFolder(record) && complete())
-        removeRecordUnlessDue();
+    const bool recorded = isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]);
+    if (isFolder(record)) {
+        // A rename that fails may pass: tried again. One that does not is
+        // taken back, so that the run reads the installed set whole, and the
+        // record stays for the next start.
+        bool completed = false;
+        for (int tried = 0; tried < kTries && !completed; ++tried)
+            completed = complete();
+        if (completed) {
+            if (recorded)
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
+            removeRecordUnlessDue();
+        } else if (undo()) {
+            CORE_LOG_ERROR(
+                ALWAYS, core::log::kLevelError,
+                "WatertestMethodSet: recorded update not completed: the installed set stays, the next "
+                "start tries again");
+        } else {
+            CORE_LOG_ERROR(
+                ALWAYS, core::log::kLevelError,
+                "WatertestMethodSet: recorded update neither completed nor taken back: the next start "
+                "tries again");
+        }
+    }
     for (const char* folder : kKitFolders)
         core::io::whole_file::remove_stale_parts(uvspec(folder), "*");
 }

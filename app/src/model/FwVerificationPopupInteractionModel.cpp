@@ -67,7 +67,8 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     {
     }
 
-    // Why the bundle was not handed on to the update service.
+    // Why the bundle was not handed on to the update service, or the
+    // update not armed.
     enum class Refusal
     {
         kNone,
@@ -75,6 +76,7 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
         kNoBundle,
         kLink,
         kNotRegular,
+        kDataAside, // not armed, and the user data could not be put back
     };
 
     int32_t run() override;
@@ -189,6 +191,8 @@ QString FwVerificationPopupInteractionModel::updateTabText() const
         return tr.getPopupImportFailedContent1Str();
     case Task::Refusal::kNoBundle:
         return tr.getUpdateBundleMissingStr();
+    case Task::Refusal::kDataAside:
+        return tr.getUpdateUserDataNotBackStr();
     default:
         return tr.getInfoValidationFailTitleStr();
     }
@@ -310,17 +314,18 @@ bool FwVerificationPopupInteractionModel::Task::validateFirmwareImage(const std:
                 answer->came.notify_all();
             },
             fwupdate_detail::kInfoTimeoutUs);
-        const auto end = core::shutdown_latch::wait_for(answer->mutex, answer->came, fwupdate_detail::kInfoWaitMs,
-                                                        "FwVerificationPopupInteractionModel::bundleInfoWait",
-                                                        [&] { return answer->done; });
+        const auto end = core::shutdown_latch::wait_for(
+            answer->mutex, answer->came, fwupdate_detail::kInfoWaitMs,
+            "FwVerificationPopupInteractionModel::bundleInfoWait", [&] { return answer->done; });
         if (end != core::shutdown_latch::wait_end::ready)
             pending.cancel();
         if (end == core::shutdown_latch::wait_end::cut) {
             // Nothing to show: the popup goes with the end.
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "FwVerificationPopupInteractionContext::%s(%d)the bundle check cut short by the shutdown: "
-                     "the update is not armed",
-                     "run", __LINE__);
+            CORE_LOG(
+                ALWAYS, core::log::kLevelAny,
+                "FwVerificationPopupInteractionContext::%s(%d)the bundle check cut short by the shutdown: "
+                "the update is not armed",
+                "run", __LINE__);
             return false;
         }
         if (end == core::shutdown_latch::wait_end::timed_out)
@@ -432,6 +437,16 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     case setup::UpdateArming::Armed::failed:
         setVerificationFailed();
         return 1;
+    case setup::UpdateArming::Armed::failedDataAside: {
+        // The user is told that the data is not there; the next start puts
+        // it back.
+        {
+            std::lock_guard<std::mutex> lock(refusalMutex);
+            refusal = Refusal::kDataAside;
+        }
+        setVerificationFailed();
+        return 1;
+    }
     case setup::UpdateArming::Armed::armed:
         break;
     }

@@ -12,6 +12,7 @@
 #include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "setup/InstrumentEdition.h"
+#include "setup/LampChange.h"
 #include "util/TextConversions.h"
 #include "util/fieldtext.h"
 
@@ -134,24 +135,8 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_RTLS, [](PcFinialInspection& self, FICommand&) { return self.lampStatus(1); }},
         {util::eFICommand_RXLS, [](PcFinialInspection& self, FICommand&) { return self.lampStatus(2); }},
-        {util::eFICommand_TCLS,
-         [](PcFinialInspection& self, FICommand&) {
-             return Payloads{flag(self.withCell([&](Cell& cell) {
-                 bool ok = false;
-                 if (edition() == 1)
-                     cell.resetTLampUsage(ok);
-                 return ok;
-             }))};
-         }},
-        {util::eFICommand_XCLS,
-         [](PcFinialInspection& self, FICommand&) {
-             return Payloads{flag(self.withCell([&](Cell& cell) {
-                 bool ok = false;
-                 if (edition() == 2)
-                     cell.resetXLampUsage(ok);
-                 return ok;
-             }))};
-         }},
+        {util::eFICommand_TCLS, [](PcFinialInspection& self, FICommand&) { return self.lampReset(1); }},
+        {util::eFICommand_XCLS, [](PcFinialInspection& self, FICommand&) { return self.lampReset(2); }},
         {util::eFICommand_PFLW,
          [](PcFinialInspection& self, FICommand&) {
              return Payloads{
@@ -351,6 +336,20 @@ PcFinialInspection::Payloads PcFinialInspection::lampStatus(int lamp)
     qDebug() << "!!!!!!!!!!!!!!!!lastUsage is : " << static_cast<qulonglong>(status._lastUsage);
     return {"<" + std::to_string(status._onoffStatus) + "," + std::to_string(status._totalUsage) + "," +
             std::to_string(status._lastUsage) + ">"};
+}
+
+PcFinialInspection::Payloads PcFinialInspection::lampReset(int lamp)
+{
+    // The wrong edition's lamp is refused without a cell exchange.
+    if (!inFinalInspectionMode() || edition() != static_cast<std::uint32_t>(lamp))
+        return {flag(false)};
+    const setup::LampChange::Result change = setup::LampChange::change(
+        resourceService(), static_cast<std::uint8_t>(lamp), -1, setup::LampChange::Usage::NoRecord);
+    if (!change.kept.empty())
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "PcFinialInspection: an earlier lamp change settled first; the blanks of %zu method(s) kept",
+                 change.kept.size());
+    return {flag(change.done())};
 }
 
 // The single-wavelength readings answer a failed one with the requested

@@ -1,6 +1,5 @@
 #include "setup/LampChange.h"
 
-#include "context/shared/ContextHelper.h"
 #include "core/io/folder_steps.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -9,6 +8,7 @@
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
+#include "methods/BlankClearing.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/DueNotes.h"
@@ -47,35 +47,46 @@ bool number(const std::string& text, std::uint64_t& value)
 }
 
 // What a change's note names: the lamp, the value written (-1 a reset), the
-// counter its entry names as the old usage, the counters read before the
-// command, and the entry's time (the note's own date).
+// counter its entry names as the old usage (or that it records nothing),
+// the counters read before the command, and the entry's time (the note's
+// own date).
 struct Note
 {
     std::uint8_t lamp = 0;
     std::int64_t value = -1;
-    bool namesLast = true;
+    LampChange::Usage usage = LampChange::Usage::Last;
     std::uint64_t oldLast = 0;
     std::uint64_t oldTotal = 0;
     std::time_t at = 0;
 
+    static char letter(LampChange::Usage usage)
+    {
+        return usage == LampChange::Usage::Last ? 'l' : usage == LampChange::Usage::Total ? 't' : 'n';
+    }
     std::string name() const
     {
         return std::string(kNotePrefix) + '.' + std::to_string(lamp) + '.' +
-               (value < 0 ? std::string("r") : std::to_string(value)) + '.' + (namesLast ? 'l' : 't') + '.' +
+               (value < 0 ? std::string("r") : std::to_string(value)) + '.' + letter(usage) + '.' +
                std::to_string(oldLast) + '.' + std::to_string(oldTotal);
     }
     std::string path() const { return core::platform::dataPath(name()); }
+    Status before() const
+    {
+        Status status;
+        status._totalUsage = oldTotal;
+        status._lastUsage = oldLast;
+        return status;
+    }
+    bool records() const { return usage != LampChange::Usage::NoRecord; }
     InstrumentHistoryOperationRecord entry() const
     {
         InstrumentHistoryOperationRecord record;
         record.m_operation_type = eInstrumentHistoryOperationType_General;
         record.m_operation_datetime = core::datetime(&at);
-        record.m_old_lampUsage = usageText(namesLast ? oldLast : oldTotal);
+        record.m_old_lampUsage = usageText(usage == LampChange::Usage::Last ? oldLast : oldTotal);
         record.m_new_lampUsage = std::to_string(std::max<std::int64_t>(value, 0));
         return record;
     }
-    // The counter stays as it was: no entry.
-    bool unchanged() const { return entry().m_old_lampUsage == entry().m_new_lampUsage; }
 
     // The note of that name, dated; false for a name no change gives (an
     // older form among them).
@@ -96,12 +107,14 @@ struct Note
         if (parts.size() != 5 || !number(parts[0], lamp) || (lamp != 1 && lamp != 2) ||
             (parts[1] != "r" &&
              (!number(parts[1], value) || value > std::numeric_limits<std::int32_t>::max())) ||
-            (parts[2] != "l" && parts[2] != "t") || !number(parts[3], note.oldLast) ||
+            (parts[2] != "l" && parts[2] != "t" && parts[2] != "n") || !number(parts[3], note.oldLast) ||
             !number(parts[4], note.oldTotal))
             return false;
         note.lamp = static_cast<std::uint8_t>(lamp);
         note.value = parts[1] == "r" ? -1 : static_cast<std::int64_t>(value);
-        note.namesLast = parts[2] == "l";
+        note.usage = parts[2] == "l"   ? LampChange::Usage::Last
+                     : parts[2] == "t" ? LampChange::Usage::Total
+                                       : LampChange::Usage::NoRecord;
         return core::io::read_time_mark(core::platform::dataPath(name), note.at) && note.name() == name;
     }
 };
@@ -112,35 +125,46 @@ bool readCounter(device::component::MeasureCellProxy& cell, std::uint8_t lamp, S
 }
 
 // The change the cell took: the old lamp's blanks cleared, the entry made
-// (kept for a later start when the history refuses it), then the note goes.
-// Again after a stop in between: the blanks cleared once more and the entry,
-// dated by the note, made once.
+// (kept for a later start when the history refuses it), then the note goes;
+// it stays while a record could not be made (a method kept its blank, the
+// entry was neither stored nor kept), for the next change or start to make
+// it. Again after a stop in between: the blanks cleared once more and the
+// entry, dated by the note, made once. A change that keeps no record, or
+// one that left every counter as it was (no change), only lets its note go.
 void finish(const LampChange::Resources& resources, const Note& note, LampChange::Result& result)
 {
-    // Either lamp: the stored blanks were measured with the old one.
-    result.kept = ContextHelper::clearAllBlankValueWhenResetLamp(resources);
-    LampChange::steps("cleared");
-    if (!note.unchanged()) {
+    bool whole = true;
+    if (note.records() && !Write::unchanged(note.before(), note.value)) {
+        // Either lamp: the stored blanks were measured with the old one.
+        result.kept = method::BlankClearing::clearAll(resources);
+        LampChange::steps("cleared");
         const InstrumentHistoryOperationRecord entry = note.entry();
         result.entered = Hesk3Help::write_serviceHistory_operation_once(resources, entry) ||
                          Hesk3Help::keep_serviceHistory_operation(entry);
+        whole = result.kept.empty() && result.entered;
+        // With the ones that wait (an earlier change's on a full root, say).
+        Hesk3Help::enter_kept_serviceHistory_operations(resources);
+        LampChange::steps("entered");
     }
-    // With the ones that wait (an earlier change's on a full root, say).
-    Hesk3Help::enter_kept_serviceHistory_operations(resources);
-    LampChange::steps("entered");
-    duenotes::remove(note.name());
+    if (whole)
+        duenotes::remove(note.name());
+    else
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "LampChange::%s(%d) lamp %d: changed; %s, its note kept for the next start", "finish",
+                       __LINE__, int(note.lamp),
+                       result.kept.empty() ? "its entry not made" : "some methods kept their blanks");
     result.outcome = LampChange::Outcome::Done;
 }
 
 enum class Settled
 {
-    Finished, // the counter shows it: finished
-    Dropped,  // it does not, or the note names no change: gone, nothing changed
+    Finished, // the counters show it: finished
+    Dropped,  // they do not, or the note names no change: gone, nothing changed
     Left,     // the counter did not read: the note stays
 };
 
-// A note an earlier change left, judged by the counter as the cell reads it
-// now.
+// A note an earlier change left, judged by the counters as the cell reads
+// them now against those the note names.
 Settled settle(const LampChange::Resources& resources, device::component::MeasureCellProxy& cell,
                const std::string& name, LampChange::Result& result)
 {
@@ -159,7 +183,7 @@ Settled settle(const LampChange::Resources& resources, device::component::Measur
                        "settle", __LINE__, int(note.lamp));
         return Settled::Left;
     }
-    if (!Write::shows(status, note.value)) {
+    if (!Write::shows(note.before(), status, note.value)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "LampChange::%s(%d) lamp %d: the counter (%llu, %llu) shows the change left half not "
                  "made: dropped, the blanks kept",
@@ -170,12 +194,13 @@ Settled settle(const LampChange::Resources& resources, device::component::Measur
         return Settled::Dropped;
     }
     CORE_LOG(ALWAYS, core::log::kLevelAny,
-             "LampChange::%s(%d) lamp %d: the counter shows the change left half made: its blanks cleared "
-             "and its entry made now",
+             "LampChange::%s(%d) lamp %d: the counter shows the change left half made: its records made now",
              "settle", __LINE__, int(note.lamp));
     LampChange::Result finished;
     finish(resources, note, finished);
-    result.kept.insert(result.kept.end(), finished.kept.begin(), finished.kept.end());
+    for (const std::string& id : finished.kept)
+        if (std::find(result.kept.begin(), result.kept.end(), id) == result.kept.end())
+            result.kept.push_back(id);
     LampChange::steps("settled");
     return Settled::Finished;
 }
@@ -203,14 +228,15 @@ LampChange::Result LampChange::change(const Resources& resources, std::uint8_t l
     Note note;
     note.lamp = lamp;
     note.value = value < 0 ? -1 : value;
-    note.namesLast = oldUsage == Usage::Last;
+    note.usage = oldUsage;
     {
         CellLease cell(resources.get(), "RES_MEASURECELL");
         if (!cell.isActive())
             return result;
         steps("leased");
         // An earlier change that a kill or a silent cell left is settled
-        // first: each note names its own change.
+        // first: each note names its own change, judged by the counters it
+        // names. The methods its records left are told with this change.
         for (const std::string& name : duenotes::names(kNotePrefix, true))
             if (settle(resources, *cell.proxy(), name, result) == Settled::Left) {
                 CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
@@ -218,20 +244,19 @@ LampChange::Result LampChange::change(const Resources& resources, std::uint8_t l
                                "change", __LINE__, int(lamp));
                 return result;
             }
-        result.kept.clear();
-        Status status;
-        if (!readCounter(*cell.proxy(), lamp, status)) {
+        Status before;
+        if (!readCounter(*cell.proxy(), lamp, before)) {
             CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                            "LampChange::%s(%d) lamp %d: not begun, the counter does not read", "change",
                            __LINE__, int(lamp));
             return result;
         }
-        note.oldLast = status._lastUsage;
-        note.oldTotal = status._totalUsage;
+        note.oldLast = before._lastUsage;
+        note.oldTotal = before._totalUsage;
         note.at = std::time(nullptr);
         steps("read");
         // Noted before the command: what a kill leaves after it, the next
-        // start settles by the counter. The cell holds the command back
+        // start settles by the counters. The cell holds the command back
         // once the end has begun (the one place that decides it).
         if (!core::io::write_time_mark(note.path(), note.at)) {
             CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
@@ -243,28 +268,31 @@ LampChange::Result LampChange::change(const Resources& resources, std::uint8_t l
         Write written;
         cell.proxy()->writeLampCounter(lamp, note.value, written);
         steps("written");
-        if (!written.taken(note.value)) {
-            const bool undecided = written.answer == Answer::Unanswered && !written.read;
+        if (!written.taken(before, note.value)) {
+            const bool undecided = written.answer != Answer::NotSent && !written.read;
             if (!undecided)
                 duenotes::remove(note.name());
-            result.outcome = written.answer == Answer::Refused   ? Outcome::Refused
-                             : written.answer == Answer::NotSent ? Outcome::NotBegun
+            result.outcome = written.answer == Answer::NotSent   ? Outcome::NotBegun
                              : undecided                         ? Outcome::Undecided
+                             : written.answer == Answer::Refused ? Outcome::Refused
                                                                  : Outcome::NotTaken;
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "LampChange::%s(%d) lamp %d: the counter %s",
-                           "change", __LINE__, int(lamp),
-                           written.answer == Answer::Refused   ? "refused by the cell: nothing changed"
-                           : written.answer == Answer::NotSent ? "not sent: nothing changed"
-                           : undecided
-                               ? "unanswered and its read too: nothing changed now, a later start "
-                                 "reads the counter"
-                               : "unanswered, and its read shows the change not made: nothing changed");
+            CORE_LOG_ERROR(
+                ALWAYS, core::log::kLevelError, "LampChange::%s(%d) lamp %d: the counter %s", "change",
+                __LINE__, int(lamp),
+                written.answer == Answer::NotSent ? "not sent: nothing changed"
+                : undecided ? "does not read after the command: nothing changed now, a later "
+                              "change or start reads it"
+                : written.answer == Answer::Refused
+                    ? "refused by the cell, and its read shows the change not made: nothing changed"
+                : written.answer == Answer::Unanswered
+                    ? "unanswered, and its read shows the change not made: nothing changed"
+                    : "answered, but its read shows the change not made: nothing changed");
             return result;
         }
-        if (written.answer == Answer::Unanswered)
+        if (written.answer != Answer::Done)
             CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "LampChange::%s(%d) lamp %d: the cell did not answer; its counter read after it shows "
-                     "the change made",
+                     "LampChange::%s(%d) lamp %d: the cell did not say so; its counter read after the "
+                     "command shows the change made",
                      "change", __LINE__, int(lamp));
     }
     finish(resources, note, result);
@@ -273,7 +301,7 @@ LampChange::Result LampChange::change(const Resources& resources, std::uint8_t l
     return result;
 }
 
-std::vector<std::string> LampChange::settleAtStart(const Resources& resources, bool unitRuns)
+std::vector<std::string> LampChange::settleAtStart(const Resources& resources, FirmwareState unit)
 {
     using namespace lampchange_detail;
     Result result;
@@ -282,7 +310,7 @@ std::vector<std::string> LampChange::settleAtStart(const Resources& resources, b
     if (names.empty())
         return result.kept;
     const core::shutdown_latch::hold held;
-    if (!unitRuns || !held.granted() || !resources) {
+    if (unit != FirmwareState::Runs || !held.granted() || !resources) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "LampChange::%s(%d) a lamp change left half waits for a start with the cell running",
                  "settleAtStart", __LINE__);

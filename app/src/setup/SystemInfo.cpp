@@ -19,6 +19,7 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"
+#include "setup/InstrumentEdition.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
@@ -94,24 +95,6 @@ resourceService(component::SetupDelegatePluginProxyProvider* provider)
     return provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
 }
 
-// In the data root: the time of a firmware update's history entry while its
-// marker still asks for it.
-constexpr char kUpgradeEntryTime[] = "upgrade_entry";
-
-// The time kept for the entry, or now, kept first; false when no time could
-// be kept: an entry under a time the next start does not know could be
-// entered twice.
-bool upgradeEntryTime(const std::string& pending, core::datetime& time)
-{
-    std::time_t seconds = 0;
-    if (!core::io::read_time_mark(pending, seconds)) {
-        seconds = static_cast<std::time_t>(core::datetime().seconds());
-        if (!core::io::write_time_mark(pending, seconds))
-            return false;
-    }
-    time = core::datetime(&seconds);
-    return true;
-}
 } // namespace systeminfo_detail
 
 using systeminfo_detail::kNoLimit;
@@ -201,7 +184,7 @@ void SystemInfo::initialization()
     // settled once the cell has told its state (the home screen's start-up:
     // setup::OpticalUnitUpdate, setup::LampChange), the optical unit's
     // update entered there with the version it reports.
-    recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources), std::nullopt);
+    recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
     recordTestKitUpdate(resources);
     Hesk3Help::enter_kept_serviceHistory_operations(resources);
 }
@@ -209,20 +192,13 @@ void SystemInfo::initialization()
 SystemInfo::UpgradeMarker
 SystemInfo::eepromUpgradeMarker(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
 {
-    return {
-        [resources](std::uint32_t& type) { return ContextHelper::getUpgradeDateEepromData(resources, type); },
-        [resources] {
-            return ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeNone);
-        },
-        [resources] { return ContextHelper::resetUpgradeDateEepromData(resources); }};
+    return UpgradeMarker::eeprom(resources);
 }
 
 void SystemInfo::recordFirmwareUpgrade(
-    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources, const UpgradeMarker& marker,
-    const std::optional<std::string>& opticalUnitVersion)
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources, const UpgradeMarker& marker)
 {
-    const std::string pending = core::platform::dataPath(systeminfo_detail::kUpgradeEntryTime);
-    std::uint32_t type = ContextHelper::kUpgradeTypeNone;
+    std::uint32_t type = UpgradeMarker::kNone;
     if (!marker.read(type)) {
         // A marker that cannot be read would block every later start.
         CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -231,39 +207,15 @@ void SystemInfo::recordFirmwareUpgrade(
         marker.reset();
         return;
     }
-    if (type == ContextHelper::kUpgradeTypeOpticalUnitFw && !opticalUnitVersion) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "SystemInfo::%s(%d) the optical unit update is entered once the optical unit reports its "
-                 "version",
-                 "recordFirmwareUpgrade", __LINE__);
+    if (type == UpgradeMarker::kOpticalUnitFw)
+        return;
+    if (type != UpgradeMarker::kInstrumentFw) {
+        marker.finish();
         return;
     }
-    if (type == ContextHelper::kUpgradeTypeInstrumentFw || type == ContextHelper::kUpgradeTypeOpticalUnitFw) {
-        InstrumentHistoryOperationRecord entry;
-        entry.m_operation_type = eInstrumentHistoryOperationType_General;
-        if (!systeminfo_detail::upgradeEntryTime(pending, entry.m_operation_datetime)) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "SystemInfo::%s(%d) upgrade type %d: no time kept, entered at a later start",
-                     "recordFirmwareUpgrade", __LINE__, static_cast<int>(type));
-            return;
-        }
-        if (type == ContextHelper::kUpgradeTypeInstrumentFw)
-            entry.m_instrument_FW = g_InstrumentFirmwareVersion;
-        else
-            entry.m_opticalUnit_FW = *opticalUnitVersion;
-        // An entry the history refused leaves the marker (and the time) for
-        // the next start.
-        if (!Hesk3Help::write_serviceHistory_operation_once(resources, entry)) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "SystemInfo::%s(%d) upgrade type %d not entered in the history", "recordFirmwareUpgrade",
-                     __LINE__, static_cast<int>(type));
-            return;
-        }
-    }
-    // The time goes only with the marker: a marker left would be entered
-    // again under a new time.
-    if (marker.clear() && ::unlink(pending.c_str()) == 0)
-        core::io::sync_folder(core::platform::dataPath(""));
+    marker.enter(resources, type, [](InstrumentHistoryOperationRecord& entry) {
+        entry.m_instrument_FW = g_InstrumentFirmwareVersion;
+    });
 }
 
 void SystemInfo::recordTestKitUpdate(
@@ -584,11 +536,11 @@ std::string SystemInfo::getUsbTestFilePath() const
 }
 std::string SystemInfo::getSubboardFirmwareFileUV() const
 {
-    return withRoot("KovaUV.bin");
+    return withRoot(InstrumentEdition::firmwareFileName(InstrumentEdition::kUv));
 }
 std::string SystemInfo::getSubboardFirmwareFileVIS() const
 {
-    return withRoot("KovaVIS.bin");
+    return withRoot(InstrumentEdition::firmwareFileName(InstrumentEdition::kVis));
 }
 
 bool SystemInfo::getDiskInformation(const std::string& path, std::uint32_t& type, std::uint64_t& total,

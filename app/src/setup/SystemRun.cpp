@@ -69,16 +69,18 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
     return started;
 }
 
-bool settleUpdateArming(std::string& told)
+StartSettled settleUpdateArming(std::string& told)
 {
     switch (UpdateArming::settleFilesAtStart(told)) {
     case UpdateArming::AtStart::restart:
         core::reboot_request::ask();
-        return false;
+        return StartSettled::ends;
     case UpdateArming::AtStart::kept:
-        return false;
+        return StartSettled::ends;
+    case UpdateArming::AtStart::stopped:
+        return StartSettled::fails;
     default:
-        return true;
+        return StartSettled::goesOn;
     }
 }
 
@@ -105,7 +107,8 @@ bool runProgram(bool databaseFoldersCreated, const std::function<void()>& eventL
 
     // For the process: a job the shutdown gave up on may still reach it.
     static coreex::CServiceHandler serviceHandler;
-    const bool started = runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler), eventLoop);
+    const bool started =
+        runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler), eventLoop);
 
     warmUp.reset();
     finishDatabaseRun(databaseFoldersCreated);

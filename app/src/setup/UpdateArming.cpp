@@ -1,6 +1,5 @@
 #include "setup/UpdateArming.h"
 
-#include "context/shared/ContextHelper.h"
 #include "core/io/folder_steps.h"
 #include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
@@ -15,6 +14,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "setup/StartupFiles.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpgradeMarker.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "sorn/sys/rescue/UpdateState.h"
@@ -70,8 +70,42 @@ constexpr std::uint64_t kMarkTimeoutUs = 25000000;
 constexpr std::uint32_t kMarkWaitMs = 26000;
 // The wipe's listing: folders, files and drives, hidden entries left out.
 constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
+// How often an undo's rename, mark or EEPROM write is tried before it counts
+// as failed: a medium's error may pass.
+constexpr int kTries = 3;
 
 core::step_hook step;
+
+// What this run's undo did whose mark could not be made, for the rest of the
+// run: a later start goes by the marks alone and does the step again (each
+// step may be done twice). Begun anew with each start's settle and each
+// arming's folder, ended with the folder.
+struct ThisRun
+{
+    bool undoBegun = false; // begun, with no mark or journal to say so
+    bool filesBack = false;
+    bool eepromBack = false;
+    bool unmarked = false;
+    bool settling = false; // this start's settle goes on with an undo: its EEPROM's part follows
+};
+std::mutex g_thisRunMutex;
+ThisRun g_thisRun;
+
+ThisRun thisRun()
+{
+    std::lock_guard<std::mutex> lock(g_thisRunMutex);
+    return g_thisRun;
+}
+void noteThisRun(bool ThisRun::*done)
+{
+    std::lock_guard<std::mutex> lock(g_thisRunMutex);
+    g_thisRun.*done = true;
+}
+void beginThisRun()
+{
+    std::lock_guard<std::mutex> lock(g_thisRunMutex);
+    g_thisRun = ThisRun();
+}
 
 // The names in the folder ("." and ".." left out); none when it cannot be read.
 std::vector<std::string> namesIn(const std::string& path)
@@ -236,7 +270,9 @@ bool setStage(Journal& journal, Stage stage)
 // whole at once, needing no room.
 bool markDone(const char* name)
 {
-    const int fd = ::open(arming(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int fd = -1;
+    for (int tried = 0; fd < 0 && tried < kTries; ++tried)
+        fd = ::open(arming(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "UpdateArming: the mark %s is not made: %s",
                        arming(name), std::strerror(errno));
@@ -246,6 +282,31 @@ bool markDone(const char* name)
     core::io::sync_folder(arming());
     step(name);
     return true;
+}
+
+// A step of the undo is done: its mark says so, or this run did it.
+bool undoStepDone(const char* mark, bool ThisRun::*done)
+{
+    return there(arming(mark)) || thisRun().*done;
+}
+
+// The step done: noted for the run, then marked for a later start.
+void undoStepMade(const char* mark, bool ThisRun::*done)
+{
+    noteThisRun(done);
+    markDone(mark);
+}
+
+// A rename of the undo, tried again while what it moves is still there.
+bool moveBack(const std::string& from, const std::string& to)
+{
+    for (int tried = 0; tried < kTries; ++tried) {
+        if (core::io::move_durably(from, to))
+            return true;
+        if (!there(from))
+            return there(to);
+    }
+    return false;
 }
 
 // What the update service answered to a "Mark".
@@ -318,6 +379,7 @@ Answer askMark(const char* slot)
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "UpdateArming: the end waits up to %u ms for the update service's answer to the mark of %s",
                  UpdateArming::kEndAllowanceMs, slot);
+        step(std::string("mark ") + slot + " awaited within the end's allowance");
         std::unique_lock<std::mutex> lock(reply->mutex);
         if (reply->came.wait_for(lock, std::chrono::milliseconds(UpdateArming::kEndAllowanceMs), answered))
             end = core::shutdown_latch::wait_end::ready;
@@ -356,7 +418,7 @@ bool putBack(const std::string& from, const std::string& to)
 {
     const Kind standing = kindOf(to);
     if (standing == Kind::nothing)
-        return core::io::move_durably(from, to);
+        return moveBack(from, to);
     if (standing == Kind::folder && kindOf(from) == Kind::folder) {
         bool back = true;
         for (const std::string& name : namesIn(from))
@@ -367,7 +429,7 @@ bool putBack(const std::string& from, const std::string& to)
     if (!keepAside(to, "update", keptAs))
         return false;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "UpdateArming: %s, made since the wipe, kept as %s", to, keptAs);
-    return core::io::move_durably(from, to);
+    return moveBack(from, to);
 }
 
 // A file the arming replaces, kept in its folder before; answers whether
@@ -390,7 +452,7 @@ bool restoreFile(const char* name, const Records* records, bool undoRanBefore)
 {
     bool back = true;
     if (kindOf(arming(name)) == Kind::regular) {
-        back = core::io::move_durably(arming(name), root(name));
+        back = moveBack(arming(name), root(name));
     } else if (records != nullptr ? !records->kept(name) : !undoRanBefore) {
         back = ::unlink(root(name).c_str()) == 0 || errno == ENOENT;
         core::io::sync_folder(root(""));
@@ -431,6 +493,8 @@ bool removeFolder(bool armed)
     step("records removed");
     const bool gone = core::io::remove_tree(arming());
     core::io::sync_folder(root(""));
+    if (gone)
+        beginThisRun();
     step("folder removed");
     return gone;
 }
@@ -457,34 +521,56 @@ bool putDataBack()
 }
 
 // The EEPROM's records as they were; an upgrade marker that did not read
-// becomes none, as a start makes it.
+// becomes none, as a start makes it. Each write is tried again once failed.
 bool undoEeprom(const Records& records, UpdateArmingEeprom& eeprom)
 {
+    const auto tried = [](const std::function<bool()>& write) {
+        for (int n = 0; n < kTries; ++n)
+            if (write())
+                return true;
+        return false;
+    };
     bool undone = true;
     if (!records.keep && records.firstStart >= 0)
-        undone = eeprom.writeFirstStart(records.firstStart == 1);
+        undone = tried([&] { return eeprom.writeFirstStart(records.firstStart == 1); });
     const std::uint32_t upgrade =
-        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : ContextHelper::kUpgradeTypeNone;
-    return eeprom.writeUpgradeEntry(upgrade) && undone;
+        records.upgrade >= 0 ? static_cast<std::uint32_t>(records.upgrade) : UpgradeMarker::kNone;
+    return tried([&] { return eeprom.writeUpgradeEntry(upgrade); }) && undone;
 }
 
-// The undo begins: a start after a kill from here on goes on with it. When
-// no mark of the arming can stand, that is kept first (either mark says the
-// undo has begun).
-void beginUndo(bool markMayStand)
+// The undo begins: a start after a kill from here on goes on with it, and
+// never takes the arming for one to finish. When no mark of the arming can
+// stand, that is kept first (either mark says the undo has begun). Without
+// a mark, a journal that would have a start mark the slot again goes, when
+// the records before it read (a start undoes an arming whose journal does
+// not read from them); one that would have it undone stays. This run goes
+// on with the undo all the same. False when the journal would have a later
+// start finish the arming and cannot go: the undo does not begin, and
+// everything stays as it is, as a kill here would leave it.
+bool beginUndo(bool markMayStand, const Journal* journal, bool beforeRead)
 {
-    const bool begun = markMayStand ? markDone(kUndoing) : markDone(kUnmarked) || markDone(kUndoing);
-    if (!begun) {
-        // A journal that is gone is undone all the same, its mark taken back.
-        ::unlink(arming(kJournal).c_str());
+    if (!markMayStand)
+        noteThisRun(&ThisRun::unmarked);
+    if (markMayStand ? markDone(kUndoing) : markDone(kUnmarked) || markDone(kUndoing))
+        return true;
+    noteThisRun(&ThisRun::undoBegun);
+    if (journal == nullptr || journal->stage != Stage::marking)
+        return true;
+    if (beforeRead && (::unlink(arming(kJournal).c_str()) == 0 || errno == ENOENT)) {
         core::io::sync_folder(arming());
+        step("journal gone for the undo");
+        return true;
     }
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                   "UpdateArming: nothing can say that the undo has begun: the arming stays as it is");
+    beginThisRun();
+    return false;
 }
 
 // Whether an undo has begun.
 bool undoBegun(const Journal* journal)
 {
-    return there(arming(kUndoing)) || there(arming(kUnmarked)) ||
+    return there(arming(kUndoing)) || there(arming(kUnmarked)) || thisRun().undoBegun ||
            (journal != nullptr && journal->stage == Stage::undoing);
 }
 
@@ -518,41 +604,48 @@ struct Left
     }
 };
 
-// Goes on with an undo that has begun, as far as it can: the user data back,
-// the files as they were, the EEPROM's records (when it is reachable), the
-// rescue slot's mark taken back (when asked to ask the update service). The
-// folder goes once nothing is left. Each step is done once: its mark says so,
-// or what it put back is no longer in the folder.
-Left goOnUndoing(const Records* records, UpdateArmingEeprom* eeprom, bool askService, bool undoRanBefore)
+// Goes on with an undo that has begun, as far as it can: the user data back
+// and the files as they were (unless the files are not to be touched now),
+// the EEPROM's records (when it is reachable), the rescue slot's mark taken
+// back (when asked to ask the update service). The folder goes once nothing
+// is left. Each step is done once: its mark or this run says so, or what it
+// put back is no longer in the folder.
+Left goOnUndoing(const Records* records, UpdateArmingEeprom* eeprom, bool askService, bool undoRanBefore,
+                 bool filesNow = true)
 {
     Left left;
-    if (!there(arming(kFilesBack))) {
-        left.data = !putDataBack();
-        left.stateFile = !restoreFile(kStateFile, records, undoRanBefore);
-        left.configFile = !restoreFile(kConfigFile, records, undoRanBefore);
+    if (!undoStepDone(kFilesBack, &ThisRun::filesBack)) {
+        if (filesNow) {
+            left.data = !putDataBack();
+            left.stateFile = !restoreFile(kStateFile, records, undoRanBefore);
+            left.configFile = !restoreFile(kConfigFile, records, undoRanBefore);
+        } else {
+            left.data = true;
+        }
         if (!left.files())
-            markDone(kFilesBack);
+            undoStepMade(kFilesBack, &ThisRun::filesBack);
     }
-    if (!there(arming(kEepromBack))) {
+    if (!undoStepDone(kEepromBack, &ThisRun::eepromBack)) {
         if (eeprom == nullptr) {
             left.eeprom = true;
         } else if (records == nullptr) {
             CORE_LOG_ERROR(
                 ALWAYS, core::log::kLevelError,
                 "UpdateArming: the EEPROM's records before the arming are not known: left as they are");
-            markDone(kEepromBack);
+            undoStepMade(kEepromBack, &ThisRun::eepromBack);
         } else if (undoEeprom(*records, *eeprom)) {
             step("eeprom back");
-            markDone(kEepromBack);
+            undoStepMade(kEepromBack, &ThisRun::eepromBack);
         } else {
             left.eeprom = true;
         }
     }
-    if (!there(arming(kUnmarked))) {
+    if (!undoStepDone(kUnmarked, &ThisRun::unmarked)) {
         left.mark = true;
         if (askService) {
             left.unmark = askMark(kBootedSlot);
-            if (left.unmark == Answer::taken && markDone(kUnmarked)) {
+            if (left.unmark == Answer::taken) {
+                undoStepMade(kUnmarked, &ThisRun::unmarked);
                 left.mark = false;
                 left.unmarkedNow = true;
             }
@@ -663,6 +756,7 @@ bool begin(Journal& journal, bool keepUserData, UpdateArmingEeprom* eeprom)
         return false;
     }
     core::io::sync_folder(root(""));
+    beginThisRun();
     step("folder");
     Records& records = journal.records;
     records.keep = keepUserData;
@@ -693,14 +787,26 @@ enum class MarkLeft
 };
 
 // An arming that is not to be: undone at once, and what could not be is
-// logged and left to the next start.
+// logged and left to the next start. User data that could not be put back
+// stays in the arming's folder, where the next start finds it.
 UpdateArming::Armed fail(const Journal& journal, UpdateArmingEeprom* eeprom, MarkLeft mark)
 {
-    beginUndo(mark != MarkLeft::none);
+    if (!beginUndo(mark != MarkLeft::none, &journal, true)) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "UpdateArming: the update not armed, and its undo not begun: the next start goes on "
+                       "with it; the user data waits in %s",
+                       wiped());
+        return there(wiped()) ? UpdateArming::Armed::failedDataAside : UpdateArming::Armed::failed;
+    }
     // Nothing was written to an EEPROM that is not there.
     if (eeprom == nullptr)
-        markDone(kEepromBack);
+        undoStepMade(kEepromBack, &ThisRun::eepromBack);
     const Left left = goOnUndoing(&journal.records, eeprom, mark == MarkLeft::takeBack, false);
+    if (left.data)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "UpdateArming: the update not armed, and the user data not put back: it waits in %s "
+                       "for the next start, which puts it back",
+                       wiped());
     if (left.any())
         CORE_LOG_ERROR(
             ALWAYS, core::log::kLevelError,
@@ -712,7 +818,7 @@ UpdateArming::Armed fail(const Journal& journal, UpdateArmingEeprom* eeprom, Mar
             ALWAYS, core::log::kLevelAny,
             "UpdateArming: the update not armed: the user data, the files and the EEPROM's records as they "
             "were");
-    return UpdateArming::Armed::failed;
+    return left.data ? UpdateArming::Armed::failedDataAside : UpdateArming::Armed::failed;
 }
 
 // The line a start logs of an undo it went on with.
@@ -742,7 +848,8 @@ std::string undoneText(const Left& left, bool filesWereBack, const std::string& 
 // folder goes. False when it is still there.
 bool endEarlierUndo(UpdateArmingEeprom* eeprom)
 {
-    if (!undoBegun(nullptr) || !there(arming(kFilesBack)) || !there(arming(kEepromBack)))
+    if (!undoBegun(nullptr) || !undoStepDone(kFilesBack, &ThisRun::filesBack) ||
+        !undoStepDone(kEepromBack, &ThisRun::eepromBack))
         return false;
     return !goOnUndoing(nullptr, eeprom, true, true).any();
 }
@@ -774,13 +881,13 @@ bool ResourceArmingEeprom::writeFirstStart(bool on)
 bool ResourceArmingEeprom::readUpgradeEntry(std::uint32_t& type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::getUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::readEeprom(resources, type);
 }
 
 bool ResourceArmingEeprom::writeUpgradeEntry(std::uint32_t type)
 {
     const auto resources = m_resources ? m_resources() : nullptr;
-    return resources && ContextHelper::setUpgradeDateEepromData(resources, type);
+    return resources && UpgradeMarker::writeEeprom(resources, type);
 }
 
 UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUserData,
@@ -818,7 +925,7 @@ UpdateArming::Armed UpdateArming::arm(const std::string& bundlePath, bool keepUs
         step("wipe");
     }
     recordVersion(journal.records);
-    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(ContextHelper::kUpgradeTypeInstrumentFw))
+    if (eeprom == nullptr || !eeprom->writeUpgradeEntry(UpgradeMarker::kInstrumentFw))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     step("records");
@@ -902,6 +1009,7 @@ bool UpdateArming::finishWipe()
 UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
 {
     using namespace updatearming_detail;
+    beginThisRun();
     if (!there(arming()))
         return AtStart::nothing;
     Journal journal;
@@ -952,8 +1060,12 @@ UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
         askService = marked != Answer::none;
         notMarkedAgain = std::string(" and the rescue slot not marked again (") + textOf(marked) + ")";
     }
-    if (!undoRanBefore)
-        beginUndo(markMayStand);
+    if (!undoRanBefore && !beginUndo(markMayStand, journalRead ? &journal : nullptr, beforeRead)) {
+        told = "UpdateArming: the update was armed half" + notMarkedAgain +
+               ": its undo could not begin, nothing can say so; the start stops, the next start goes on "
+               "with it";
+        return AtStart::stopped;
+    }
     const bool filesWereBack = there(arming(kFilesBack));
     Left left = goOnUndoing(records, nullptr, askService, undoRanBefore);
     left.eeprom = false; // the EEPROM's part follows once it is reachable
@@ -962,30 +1074,37 @@ UpdateArming::AtStart UpdateArming::settleFilesAtStart(std::string& told)
         told += "; the journal and the records before it do not read";
     else if (!journalRead)
         told += "; the journal does not read: undone from the records before it";
+    if (left.files()) {
+        // Nothing may make a store or a file of the user's in their place:
+        // the next start would find it in the way.
+        told += "; the start stops until they are back (they wait in " + arming() + ")";
+        return AtStart::stopped;
+    }
+    if (there(arming()))
+        noteThisRun(&ThisRun::settling);
     return AtStart::undone;
 }
 
-void UpdateArming::settleEepromAtStart(UpdateArmingEeprom& eeprom)
+bool UpdateArming::settleEepromAtStart(UpdateArmingEeprom& eeprom)
 {
     using namespace updatearming_detail;
+    // Only what this start's settle went on with: the files are back.
+    if (!thisRun().settling || !there(arming()))
+        return true;
     Journal journal;
     Records before;
-    if (!there(arming()))
-        return;
     const bool journalRead = readJournal(journal);
-    if (!undoBegun(journalRead ? &journal : nullptr))
-        return;
-    const bool eepromBack = there(arming(kEepromBack));
+    const bool eepromBack = undoStepDone(kEepromBack, &ThisRun::eepromBack);
     const Records* records = journalRead                             ? &journal.records
                              : readRecords(kBefore, before, nullptr) ? &before
                                                                      : nullptr;
-    const Left left = goOnUndoing(records, &eeprom, false, true);
+    const Left left = goOnUndoing(records, &eeprom, false, true, false);
     if (left.eeprom) {
         CORE_LOG_ERROR(
             ALWAYS, core::log::kLevelError,
-            "UpdateArming: the EEPROM's records of a half-armed update not put back: the next start "
-            "tries again");
-        return;
+            "UpdateArming: the EEPROM's records of a half-armed update not put back: the start stops; the "
+            "next start tries again");
+        return false;
     }
     if (!eepromBack)
         CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -993,6 +1112,7 @@ void UpdateArming::settleEepromAtStart(UpdateArmingEeprom& eeprom)
     if (left.any())
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "UpdateArming: the undo of the half-armed update waits for: %s", left.text());
+    return true;
 }
 
 void UpdateArming::setStepHookForTesting(std::function<void(const std::string&)> hook)

@@ -48,8 +48,8 @@ Item {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             font.pixelSize: Fonts.homeButtonFontPixelSize
-            // The fraction comes as a float: 0.999 is not above 0.999.
-            text: (page.progress > Math.fround(0.999) ? 100 : Math.floor(page.progress * 100)) + "%"
+            // 1 only once the last step is done.
+            text: (page.progress >= 1 ? 100 : Math.floor(page.progress * 100)) + "%"
         }
     }
     Connections {

@@ -152,6 +152,10 @@ public:
     bool isLidClosed() const { return m_isLidClosed; }
     // An error popup with an OK button for one problem the start found.
     void popupStartProblem(const errorhandling::ErrInfo& problem);
+    // A change the start finished (a lamp change, an optical-unit update)
+    // whose methods kept their old blanks: they are named, as the screens
+    // that make the change name them.
+    void popupBlanksKept(const QString& title, const std::vector<std::string>& kept);
 
 public Q_SLOTS:
     model::HomeModel* getModel() const { return m_model; }
@@ -304,6 +308,10 @@ Q_SIGNALS:
     void homeThreadEnded();
 
 private:
+    // An error popup with an OK button above the start-up's own popups,
+    // logged as the caller's.
+    void popupAboveTheStart(const char* caller, const QString& title, const QString& message);
+
     enum class RunKind
     {
         StartUp,

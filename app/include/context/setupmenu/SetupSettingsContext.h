@@ -166,8 +166,9 @@ public Q_SLOTS:
     void showPopUpLampReset();
     // The reset told; notDone: what it could not do besides, if anything.
     void showPopUpLampSetZero(const QString& notDone = QString());
-    // The reset not done: the cell refused it, or did not take it.
-    void showPopUpLampResetFailed();
+    // The reset not done: the cell's counters do not show it; notDone: the
+    // methods an earlier change it settled first left with their blanks.
+    void showPopUpLampResetFailed(const QString& notDone = QString());
 
 Q_SIGNALS:
     void dateFormatValueChanged();

@@ -3,6 +3,8 @@
 // (the sub-board update screen implements it). Both calls come from the
 // task's own thread.
 
+#include <cstdint>
+
 namespace context {
 
 class SubboardFwUpdateProgress
@@ -10,9 +12,9 @@ class SubboardFwUpdateProgress
 public:
     virtual ~SubboardFwUpdateProgress() = default;
 
-    // The fraction of the update done, 0 to 1; 1 (above 0.999) when the
-    // update is complete.
-    virtual void set_fwPercent(float fraction) = 0;
+    // The steps of the update done, of how many; the update is complete
+    // once done equals steps.
+    virtual void set_fwPercent(std::uint32_t done, std::uint32_t steps) = 0;
     // The update cannot go on (the cell refused, a step failed or did not
     // answer in time); the last fraction reported stays.
     virtual void fwUpdateFailed() = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The sub-board firmware update screen: the progress of the update task
-// (method::MF_SubboardFwUpdate), which reports from its own thread. A
-// fraction above 0.999 completes the update: the stored blanks are cleared,
+// (method::MF_SubboardFwUpdate), which reports from its own thread. Its
+// last step completes the update: the stored blanks are cleared,
 // the upgrade is marked in the EEPROM and the program quits for a reboot
 // (after a popup that names the methods whose blanks could not be cleared).
 // A failure report shows the failure popup and returns to the firmware
@@ -26,8 +26,9 @@ public:
 
     explicit SubboardFw_Update_Context(hmi::ContextManager* contextManager);
 
-    // The task's thread.
-    void set_fwPercent(float fraction) override;
+    // The task's thread. The fraction shown is done / steps, exactly 1 once
+    // the last step is done.
+    void set_fwPercent(std::uint32_t done, std::uint32_t steps) override;
     void fwUpdateFailed() override;
 
 public Q_SLOTS:

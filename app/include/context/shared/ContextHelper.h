@@ -76,21 +76,18 @@ public:
     static errorhandling::ErrInfo setBacklightLevel(std::uint32_t level);
 
     // The upgrade marker a firmware update leaves in the EEPROM for the next
-    // start: 0 no upgrade pending, 1 instrument firmware, 2 optical-unit
-    // firmware. Each call leases "RES_EEPROM" for the one operation; a refused
-    // lease is logged and answered false without touching the EEPROM.
+    // start (setup::UpgradeMarker): 0 no upgrade pending, 1 instrument
+    // firmware, 2 optical-unit firmware.
     static constexpr std::uint32_t kUpgradeTypeNone = 0;
     static constexpr std::uint32_t kUpgradeTypeInstrumentFw = 1;
     static constexpr std::uint32_t kUpgradeTypeOpticalUnitFw = 2;
     using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
 
-    // True when a marker with a valid check value was read; type receives it
-    // then (it stays unchanged otherwise).
+    // setup::UpgradeMarker::readEeprom.
     static bool getUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t& type);
-    // Writes the marker; types other than 1 and 2 are written as 0. True when
-    // the EEPROM component reports the write done.
+    // setup::UpgradeMarker::writeEeprom.
     static bool setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type);
-    // Back to "no upgrade pending" (reads as type 0).
+    // setup::UpgradeMarker::resetEeprom.
     static bool resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy);
 
     // Classes of analysis types (EAnalysisType): photometric, scan,
@@ -299,17 +296,10 @@ public:
     // the session is not active or the method lacks a step the text needs.
     static bool generateBlankRelatedFactor(resource::MethodEditSession& session, std::string& text,
                                            bool beforeBlank, int cuvettePosition);
-    // Empties the saved blanks of the user methods 101-120, 201-220, 301-320,
-    // 401-420 and of "501" (with the coded test's blanks), marks them for
-    // measuring again and clears their blank-related factor text. Missing
-    // methods are passed over; the identifiers of those leased elsewhere or
-    // not stored back are logged and returned.
+    // method::BlankClearing::clearAll: the saved blanks of every method
+    // emptied; the identifiers of those that may still hold one.
     static std::vector<std::string> clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
-    // Heard by tests with each method's identifier once the clearing has
-    // looked at it.
-    static core::step_hook clearingSteps;
-    // The same for "501" alone, keeping its blank-related factor text; false
-    // when a stored "501" kept its blanks (leased elsewhere, not stored back).
+    // method::BlankClearing::clearCodedTest: "501" alone.
     static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
 
     // Charts (GUI thread) -----------------------------------------------------

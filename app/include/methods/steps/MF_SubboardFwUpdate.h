@@ -2,12 +2,13 @@
 // The firmware update of the measuring cell's sub-board, outside any job:
 // a runnable with a thread of its own that asks the cell for one update step
 // after the other (reset, update mode, file information, one step per data
-// package, reconnection) and reports the fraction done to the progress
-// screen after each step.
+// package, reconnection) and reports the steps done of how many to the
+// progress screen after each step; the last step is the one whose count
+// reaches the number of steps.
 //
 //   method::MF_SubboardFwUpdate task([provider] { return provider->getResourceServiceProxy(); });
 //   task.start(&progressScreen);      // GUI thread
-//   ...                               // the screen sees k/(n+4) ... 1
+//   ...                               // the screen sees 1 ... n+4 of n+4
 //
 // The cell is leased only while a step is asked for. A refused lease, a step
 // whose result carries an error, no result within the step time-out, or a

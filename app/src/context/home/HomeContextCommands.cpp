@@ -477,8 +477,17 @@ void HomeContext::popupStartProblem(const errorhandling::ErrInfo& problem)
     const QString title = (problem.getErrorType() == errorhandling::eErrorType_HARDWARE ? tr.getHardwareErr()
                                                                                         : tr.getSystemErr()) +
                           QStringLiteral(" %1.%2").arg(problem.getGroup()).arg(problem.getSub());
-    const QString message = startProblemText(problem);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) %s: %s", "popupStartProblem", __LINE__,
+    popupAboveTheStart("popupStartProblem", title, startProblemText(problem));
+}
+
+void HomeContext::popupBlanksKept(const QString& title, const std::vector<std::string>& kept)
+{
+    popupAboveTheStart("popupBlanksKept", title, ContextHelper::blanksKeptText(kept));
+}
+
+void HomeContext::popupAboveTheStart(const char* caller, const QString& title, const QString& message)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) %s: %s", caller, __LINE__,
              title.toUtf8().constData(), message.toUtf8().constData());
     auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
         homecontext_detail::Popup::kKindErrorOk, title, message);

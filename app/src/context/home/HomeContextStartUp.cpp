@@ -28,6 +28,7 @@
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePlugin.h"
+#include "translator/UVTranslator.h"
 #include "util/IniValue.h"
 
 #include <QDir>
@@ -286,25 +287,38 @@ void HomeContext::runStartUp()
             200))
         return;
     bool gtma = false;
+    auto unit = device::component::IOpticalUnit::FirmwareState::Unknown;
     std::string opticalUnitSerial;
     {
         CellLease cell(resources.get(), "RES_MEASURECELL");
         gtma = cell.isActive() && cell.proxy()->getGtmaState();
+        if (cell.isActive())
+            unit = cell.proxy()->getFirmwareState();
         if (cell.isActive() && device::component::g_instrumentDeviceInfo.reportedType() != 0)
             cell.proxy()->readPSN(opticalUnitSerial);
     }
     // The optical unit's identity as the cell gave it: its serial number and
     // the firmware version of its device information.
-    const bool unitRuns = gtma && device::component::g_instrumentDeviceInfo.reportedType() != 0;
+    std::string opticalUnitVersion;
     if (device::component::g_instrumentDeviceInfo.reportedType() != 0) {
+        opticalUnitVersion = device::component::g_instrumentDeviceInfo.get()._field3;
         g_OpticalUnitSerialNumber = opticalUnitSerial;
-        g_OpticalUnitFirmwareVersion = device::component::g_instrumentDeviceInfo.get()._field3;
+        g_OpticalUnitFirmwareVersion = opticalUnitVersion;
     }
     // What an optical-unit update or a lamp change left for this start is
     // settled by what the cell tells now: its firmware running, its version,
-    // its lamp counters.
-    setup::OpticalUnitUpdate::settleAtStart(resources, unitRuns, g_OpticalUnitFirmwareVersion.get());
-    setup::LampChange::settleAtStart(resources, unitRuns);
+    // its lamp counters. The methods whose old blanks stayed are named.
+    const std::vector<std::string> opticsKept =
+        setup::OpticalUnitUpdate::settleAtStart(resources, unit, opticalUnitVersion);
+    const std::vector<std::string> lampKept = setup::LampChange::settleAtStart(resources, unit);
+    if (!opticsKept.empty())
+        inGuiThread([this, opticsKept] {
+            popupBlanksKept(translator::UVTranslator::current().getFWUpdateOptUnit(), opticsKept);
+        });
+    if (!lampKept.empty())
+        inGuiThread([this, lampKept] {
+            popupBlanksKept(translator::UVTranslator::current().getLampResetStr(), lampKept);
+        });
     device::component::EepromData identity;
     const bool read = checkIdentity(resources, identity);
 

@@ -99,10 +99,10 @@ public:
         : m_owner(owner), m_screen(screen)
     {
     }
-    void set_fwPercent(float fraction) override
+    void set_fwPercent(std::uint32_t done, std::uint32_t steps) override
     {
         if (m_screen != nullptr)
-            m_screen->set_fwPercent(fraction);
+            m_screen->set_fwPercent(done, steps);
     }
     void fwUpdateFailed() override
     {

@@ -406,17 +406,20 @@ void SetupSettingsContext::lampReset(int answer)
                 showPopUpLampSetZero(ContextHelper::blanksKeptText(*kept));
                 readLampUsage();
             } else {
-                showPopUpLampResetFailed();
+                showPopUpLampResetFailed(ContextHelper::blanksKeptText(*kept));
             }
             Q_EMIT lampResetDone(reset);
         });
 }
 
-void SetupSettingsContext::showPopUpLampResetFailed()
+void SetupSettingsContext::showPopUpLampResetFailed(const QString& notDone)
 {
-    // The counters, the blanks and the history as they were.
+    // The counters, the blanks and the history as they were; the methods
+    // named are an earlier change's, settled first.
     const UVTranslator& tr = UVTranslator::current();
-    popups::show(*this, 3, kPopupErrorOk, tr.getLampResetStr(), tr.getEResultType_FailStr());
+    const QString told = tr.getEResultType_FailStr();
+    popups::show(*this, 3, kPopupErrorOk, tr.getLampResetStr(),
+                 notDone.isEmpty() ? told : told + QLatin1Char('\n') + notDone);
 }
 
 void SetupSettingsContext::showPopUpLampSetZero(const QString& notDone)

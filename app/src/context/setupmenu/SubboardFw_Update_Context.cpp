@@ -26,12 +26,13 @@ SubboardFw_Update_Context::SubboardFw_Update_Context(hmi::ContextManager* contex
 {
 }
 
-void SubboardFw_Update_Context::set_fwPercent(float fraction)
+void SubboardFw_Update_Context::set_fwPercent(std::uint32_t done, std::uint32_t steps)
 {
-    m_fraction = fraction;
+    const bool complete = steps != 0 && done >= steps;
+    m_fraction = complete ? 1.0f : steps != 0 ? static_cast<float>(done) / static_cast<float>(steps) : 0.0f;
     QMetaObject::invokeMethod(this, [this] { Q_EMIT fwPercentChanged(); }, Qt::QueuedConnection);
     core::thread::sleep(kPaceMs);
-    if (!(fraction > 0.999f))
+    if (!complete)
         return;
     // The blanks cleared and the upgrade marked; a failed write still ends in
     // the reboot.

@@ -11,6 +11,7 @@
 #include "resource/settings/SettingsEnums.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
+#include "setup/UpgradeMarker.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -135,77 +136,19 @@ errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)
     return result;
 }
 
-namespace contexthelper_detail {
-
-using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
-constexpr std::uint32_t kEepromWaitMs = 10000;
-
-// Lease, write or reset the marker, release; "write upgrade date failed!" for
-// both, as their callers cannot tell them apart anyway.
-template <typename Operation>
-bool changeUpgradeMarker(const char* function, int line, const ContextHelper::ResourceServiceProxyPtr& proxy,
-                         Operation operation)
-{
-    bool done = false;
-    {
-        EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
-        if (!lease.isActive()) {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                           "ContextHelper::%s(%d)eepromExecSession is not Active!", function, line);
-            return false;
-        }
-        // A write that does not answer in time counts as failed.
-        if (!operation(*lease.proxy()).get(done, kEepromWaitMs))
-            done = false;
-    }
-    if (!done)
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)write upgrade date failed!",
-                       function, line);
-    return done;
-}
-
-} // namespace contexthelper_detail
-
 bool ContextHelper::getUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t& type)
 {
-    std::uint8_t read = 0xFF; // outside 0 to 2 until a valid marker is read
-    bool ok = false;
-    {
-        contexthelper_detail::EepromLease lease(proxy.get(),
-                                                device::component::PeripheralUcVDD::kResourceName);
-        if (!lease.isActive()) {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                           "ContextHelper::%s(%d)eepromExecSession is not Active!",
-                           "getUpgradeDateEepromData", __LINE__);
-            return false;
-        }
-        lease.proxy()->readUpgradeData(read, ok);
-    }
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) upgrade type %d",
-             "getUpgradeDateEepromData", __LINE__, static_cast<int>(read));
-    if (read <= kUpgradeTypeOpticalUnitFw)
-        type = read;
-    if (!ok)
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)read upgrade date failed!",
-                       "getUpgradeDateEepromData", __LINE__);
-    return ok;
+    return setup::UpgradeMarker::readEeprom(proxy, type);
 }
 
 bool ContextHelper::setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type)
 {
-    const std::uint8_t marker = type == kUpgradeTypeInstrumentFw || type == kUpgradeTypeOpticalUnitFw
-                                    ? static_cast<std::uint8_t>(type)
-                                    : 0;
-    return contexthelper_detail::changeUpgradeMarker(
-        "setUpgradeDateEepromData", __LINE__, proxy,
-        [marker](device::component::EEPROMProxy& eeprom) { return eeprom.writeUpgradeData(marker); });
+    return setup::UpgradeMarker::writeEeprom(proxy, type);
 }
 
 bool ContextHelper::resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy)
 {
-    return contexthelper_detail::changeUpgradeMarker(
-        "resetUpgradeDateEepromData", __LINE__, proxy,
-        [](device::component::EEPROMProxy& eeprom) { return eeprom.resetUpgradeData(); });
+    return setup::UpgradeMarker::resetEeprom(proxy);
 }
 
 decfloat ContextHelper::roundToWavelengthStep(const decfloat& wavelength, const decfloat& step)

@@ -134,20 +134,21 @@ int32_t MF_SubboardFwUpdate::run()
         // completed, by the screen or by a later start.
         if (imageWhole() && m_done < m_steps)
             setup::OpticalUnitUpdate::markDue();
-        const float fraction = static_cast<float>(update._step) / static_cast<float>(update._steps);
-        // The update is whole only with the board running its new firmware,
-        // which answers the cell's own commands; the boot loader answers
-        // none (the update's own answers are not looked into).
-        if (fraction > 0.999f && !boardRunsFirmware()) {
+        // The last step, by the step counts: the update is whole only with
+        // the board running its new firmware, which answers the cell's own
+        // commands; the boot loader answers none (the update's own answers
+        // are not looked into).
+        const bool last = m_done >= m_steps;
+        if (last && !boardRunsFirmware()) {
             m_waiter.detach(m_step);
             fail("the board runs no firmware after its whole image");
             break;
         }
         if (m_pContext != nullptr)
-            m_pContext->set_fwPercent(fraction);
+            m_pContext->set_fwPercent(m_done, m_steps);
         CORE_LOG(APP, core::log::kLevelAny, "m_pContext->set_fwPercent(curPercent)_sum = %d\r\n",
                  static_cast<int>(update._step));
-        if (fraction > 0.999f) {
+        if (last) {
             m_waiter.detach(m_step);
             m_stop = true;
             break;

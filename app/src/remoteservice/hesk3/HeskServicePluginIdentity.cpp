@@ -215,18 +215,20 @@ bool HeskServicePlugin::resetLampUsage(std::int32_t value)
     if ((type == kVis && value <= kMaxVisLampHours) || type == kUv)
         change = setup::LampChange::change(resources(), type == kVis ? 1 : 2, value == 0 ? -1 : value,
                                            setup::LampChange::Usage::Total);
+    // The methods whose blanks stay (this change's, or an earlier one's it
+    // settled first) are told apart, not as a failed write.
+    if (!change.kept.empty())
+        CORE_LOG_ERROR(HESK3, core::log::kLevelError,
+                       "HeskServicePlugin::%s(%d) set lampUsage %s; the blanks of %zu method(s) kept: %s",
+                       __func__, __LINE__, change.done() ? "done" : "not done", change.kept.size(),
+                       ContextHelper::blanksKeptText(change.kept).toStdString().c_str());
     if (!change.done()) {
         CORE_LOG_ERROR(HESK3, core::log::kLevelError, "HeskServicePlugin::%s(%d) set lampUsage error.",
                        __func__, __LINE__);
         return false;
     }
-    // The counter changed and its entry is made: the write went through.
-    // The methods whose blanks stay are told apart, not as a failed write.
-    if (!change.kept.empty())
-        CORE_LOG_ERROR(HESK3, core::log::kLevelError,
-                       "HeskServicePlugin::%s(%d) set lampUsage done; the blanks of %zu method(s) kept: %s",
-                       __func__, __LINE__, change.kept.size(),
-                       ContextHelper::blanksKeptText(change.kept).toStdString().c_str());
+    // The cell's counters show it and its entry is made: the write went
+    // through.
     return true;
 }
 

@@ -18,9 +18,9 @@
 #include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 #include "errorhandling/ErrorHandler.h"
 #include "importexport/FileSafety.h"
-#include "methods/helper/MethodHelper.h"
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -452,9 +452,10 @@ bool SetupDelegatePlugin::systemStarted()
     if (alwaysOn())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) mode", __func__, __LINE__);
     // An instrument update's arming being undone puts the EEPROM's records
-    // back before anything reads them.
+    // back before anything reads them; a start that cannot goes no further.
     ResourceArmingEeprom eeprom([this] { return m_resourceService; });
-    UpdateArming::settleEepromAtStart(eeprom);
+    if (!UpdateArming::settleEepromAtStart(eeprom))
+        return false;
     if (!completeDatabases())
         return false;
     ensureDatabaseBackup();
@@ -609,8 +610,8 @@ int SetupDelegatePlugin::startEdition() const
 
 bool SetupDelegatePlugin::completeDatabases()
 {
-    const bool needsEdition =
-        m_mainDatabaseCreation || m_mainDatabaseMismatch || m_serviceDatabaseRefill || !m_damagedRecords.empty();
+    const bool needsEdition = m_mainDatabaseCreation || m_mainDatabaseMismatch || m_serviceDatabaseRefill ||
+                              !m_damagedRecords.empty();
     const int instrumentType = needsEdition ? startEdition() : g_InstrumentType.type();
     std::shared_ptr<importexport::component::ImportExportProxy> importExport;
     if (m_provider != nullptr)

@@ -141,29 +141,57 @@ public:
         Unanswered, // written, its answer not read: the cell may have taken it
         Done,       // the cell took it
     };
-    // What a write of a lamp's usage counter came to: the cell's answer and,
-    // when it gave none, the lamp's status read right after the command in
-    // the same exchange, which tells whether the cell took it.
+    // What a write of a lamp's usage counter came to: the cell's answer and
+    // the lamp's status read right after the command in the same exchange.
+    // A reset sets both counters (the total and the usage since the last
+    // reset) to 0, a write the total to the value. What decides is the
+    // counters the cell reports after it against those it reported before:
+    // the answer alone never tells a change made.
     struct LampCounterWrite
     {
         LampCounterAnswer answer = LampCounterAnswer::NotSent;
-        bool read = false; // unanswered: the status below was read
+        bool read = false; // the status below was read after the command
         SlampStatus status;
 
-        // Whether the status shows the change of the counter made: a reset
-        // (value < 0) leaves the usage since the last reset at 0, a write the
-        // total usage at the value.
-        static bool shows(const SlampStatus& status, int64_t value)
+        // The change would leave every counter as it was: no change.
+        static bool unchanged(const SlampStatus& before, int64_t value)
         {
-            return value < 0 ? status._lastUsage == 0 : status._totalUsage == static_cast<uint64_t>(value);
+            return value < 0 ? before._totalUsage == 0 && before._lastUsage == 0
+                             : before._totalUsage == static_cast<uint64_t>(value);
         }
-        // The cell took it: it said so, or the read after a command it did
-        // not answer shows it.
-        bool taken(int64_t value) const
+        // Whether the counters read now show the change made, also once the
+        // lamp has burned on since (both counters grow with its use, nothing
+        // but a change lowers one): a reset when either counter is below the
+        // one read before, a write when the total no longer goes on from the
+        // old one (it grew by other than the usage since the last reset did).
+        // A change that would leave every counter as it was shows.
+        static bool shows(const SlampStatus& before, const SlampStatus& now, int64_t value)
         {
-            return answer == LampCounterAnswer::Done ||
-                   (answer == LampCounterAnswer::Unanswered && read && shows(status, value));
+            if (unchanged(before, value))
+                return true;
+            if (value < 0)
+                return now._totalUsage < before._totalUsage || now._lastUsage < before._lastUsage;
+            const bool wentOn = now._totalUsage >= before._totalUsage &&
+                                now._lastUsage >= before._lastUsage &&
+                                now._totalUsage - before._totalUsage == now._lastUsage - before._lastUsage;
+            return !wentOn;
         }
+        // The cell took it: the counters read after it show it, against
+        // those read before it.
+        bool taken(const SlampStatus& before, int64_t value) const
+        {
+            return answer != LampCounterAnswer::NotSent && read && shows(before, status, value);
+        }
+    };
+
+    // What the optical unit's board answered to its start query ("GTMA")
+    // in the cell's connect: its firmware runs, it stays in its boot loader
+    // (the query refused), or nothing is known (no answer, no connect yet).
+    enum class FirmwareState : uint8_t
+    {
+        Unknown,
+        BootLoader,
+        Runs,
     };
 
     virtual ~IOpticalUnit() = default;

@@ -28,6 +28,11 @@ public:
     void set(const IOpticalUnit::SdeviceInfo& info);
     // The type the cell's last identity named; 0 before the cell identified.
     uint32_t reportedType() const;
+    // Whether the text is a version as the identity's version field (3)
+    // holds one: whole numbers separated by single dots ("2.1.3"), at most
+    // 32 characters. The record keeps the field as the cell sent it; a
+    // version that is none ("x", empty) names no firmware.
+    static bool isVersionText(const std::string& text);
 
     void setConnecting(bool connecting) { m_connecting.store(connecting); }
     bool connecting() const { return m_connecting.load(); }

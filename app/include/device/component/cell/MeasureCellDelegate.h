@@ -154,6 +154,8 @@ public:
     bool waitConnected(uint32_t timeoutMs);
     // The cell has answered its start query (GTMA) in a connect sequence.
     bool gtmaAnswered() const { return m_gtmaAnswered; }
+    // What the last connect's start query found of the board's firmware.
+    IOpticalUnit::FirmwareState firmwareState() const { return m_firmwareState.load(); }
 
     // Value form.
     void initImpl(bool& ok);
@@ -244,7 +246,10 @@ private:
     // The connect sequence; false when it failed or a stop came.
     bool connectCell();
     // Waits for the outcome of a connect step, ending early on a stop.
-    bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome);
+    // Whether the step's outcome came without error; its error record in
+    // error (a time-out's while nothing came).
+    bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome,
+                         errorhandling::ErrInfo* error = nullptr);
     // Reads the cell's identity, asking again while no reply came in time.
     bool readDeviceInfo();
     // One look at the line and the connection (the delegate's thread).
@@ -268,6 +273,7 @@ private:
     bool m_threadStarted = false;
     std::atomic<bool> m_connectSucceeded{false}; // the last connect sequence
     std::atomic<bool> m_gtmaAnswered{false};
+    std::atomic<IOpticalUnit::FirmwareState> m_firmwareState{IOpticalUnit::FirmwareState::Unknown};
     std::mutex m_connectMutex;
     std::condition_variable m_connectDoneCondition;
     bool m_connectFailureLogged = false; // the delegate's thread only

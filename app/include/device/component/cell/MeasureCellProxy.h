@@ -89,6 +89,7 @@ public:
     // Direct operations.
     void isCellStarted(bool& started) const { m_delegate->unit()->isCellStarted(started); }
     bool getGtmaState() const { return m_delegate->gtmaAnswered(); }
+    IOpticalUnit::FirmwareState getFirmwareState() const { return m_delegate->firmwareState(); }
     void isDetectlid(const bool& enable, bool& closed) const { m_delegate->isDetectlidImpl(enable, closed); }
     void getLidDetectState(bool& closed) const { m_delegate->getLidDetectStateImpl(closed); }
     void readLidStatus(bool& closed) const { m_delegate->readLidStatusImpl(closed); }

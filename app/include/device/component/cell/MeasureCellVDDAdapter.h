@@ -282,10 +282,10 @@ public:
     // A lamp counter's reset (value < 0) or write (TCLS, XCLS, WTUA, WXUA).
     // None goes out once the end has begun; one written is read to its
     // answer also when the end begins meanwhile (the end waits for the lamp
-    // change that wrote it), cut only by the component's own shutdown. A
-    // command the cell does not answer is followed, in the same exchange, by
-    // a read of the lamp's status (RTLS, RXLS), which alone tells whether the
-    // cell took it.
+    // change that wrote it), cut only by the component's own shutdown. The
+    // command is followed, in the same exchange, by a read of the lamp's
+    // status (RTLS, RXLS), which against the status read before it alone
+    // tells whether the cell took it (LampCounterWrite::taken).
     LampCounterWrite writeLampCounter(uint8_t lamp, int64_t value);
     bool getLampStatus(const uint8_t& lamp, SlampStatus& status);
     // The three value reads report false when no value came back.
@@ -382,8 +382,13 @@ private:
     bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);
     uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
     bool ackAfterWait(int waitMs);
-    // A lamp counter's command and its answer (writeLampCounter).
+    // A lamp counter's command, its answer and the read after it
+    // (writeLampCounter).
     LampCounterWrite lampCounterExchange(uint8_t lamp, uint32_t id, std::vector<std::string> params);
+    // The lamp's status read, then the counter's command: whether the cell
+    // took it, judged as a change to value (resetLampUsage, writeTLampUsage,
+    // writeXLampUsage).
+    bool changeLampCounter(uint8_t lamp, uint32_t id, std::vector<std::string> params, int64_t value);
     // A reply of one whole number within min..max (the type it is handed on
     // in); false for any other.
     bool readIntegerReply(int64_t& value, int64_t min, int64_t max);

@@ -27,4 +27,16 @@ uint32_t InstrumentDeviceInfo::reportedType() const
     return m_info._instrumentType;
 }
 
+bool InstrumentDeviceInfo::isVersionText(const std::string& text)
+{
+    if (text.empty() || text.size() > 32 || text.front() == '.' || text.back() == '.')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' ? text[i - 1] == '.' : c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace device::component

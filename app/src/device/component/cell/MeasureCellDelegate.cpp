@@ -246,14 +246,18 @@ void MeasureCellDelegate::ensureDataMonitor()
     m_unit->resumeDataMonitor(ok);
 }
 
-bool MeasureCellDelegate::waitConnectStep(core::future<errorhandling::ErrInfo> outcome)
+bool MeasureCellDelegate::waitConnectStep(core::future<errorhandling::ErrInfo> outcome,
+                                          errorhandling::ErrInfo* error)
 {
     // In slices, so that a shutdown does not wait for a silent cell.
     constexpr uint32_t kSliceMs = 100;
     errorhandling::ErrInfo err;
     for (uint32_t waited = 0; waited < kConnectStepMs; waited += kSliceMs) {
-        if (outcome.get(err, kSliceMs))
+        if (outcome.get(err, kSliceMs)) {
+            if (error != nullptr)
+                *error = err;
             return err.isOK();
+        }
         if (stopping())
             return false;
     }
@@ -286,7 +290,15 @@ bool MeasureCellDelegate::connectCell()
     bool ok = false;
     bool sent = false;
     m_unit->bootloaderack(sent);
-    if (sent && waitConnectStep(m_unit->errInfoObtained())) {
+    errorhandling::ErrInfo query;
+    const bool runs = sent && waitConnectStep(m_unit->errInfoObtained(), &query);
+    // A board in its boot loader refuses the query; one that says nothing
+    // tells nothing.
+    m_firmwareState = runs ? IOpticalUnit::FirmwareState::Runs
+                      : query.getGroup() == errorhandling::errMeasureCellBootloader
+                          ? IOpticalUnit::FirmwareState::BootLoader
+                          : IOpticalUnit::FirmwareState::Unknown;
+    if (runs) {
         m_gtmaAnswered = true;
         m_unit->connect(sent);
         if (sent && waitConnectStep(m_unit->errInfoObtained()))

@@ -872,12 +872,21 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
-    return lampCounterExchange(1, kWTUA, {adapterdetail::fmtD(value)}).taken(value);
+    return changeLampCounter(1, kWTUA, {adapterdetail::fmtD(value)}, value);
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
-    return lampCounterExchange(2, kWXUA, {adapterdetail::fmtD(value)}).taken(value);
+    return changeLampCounter(2, kWXUA, {adapterdetail::fmtD(value)}, value);
+}
+
+bool MeasureCellVDDAdapter::changeLampCounter(uint8_t lamp, uint32_t id, std::vector<std::string> params,
+                                              int64_t value)
+{
+    LineGuard line(*this);
+    SlampStatus before;
+    return getLampStatus(lamp, before) &&
+           lampCounterExchange(lamp, id, std::move(params)).taken(before, value);
 }
 
 IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::writeLampCounter(uint8_t lamp, int64_t value)
@@ -911,15 +920,17 @@ IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::lampCounterExchange(uint8_
         const bool taken =
             std::strncmp(buffer, code, 4) == 0 && std::string(buffer).find("<1>") != std::string::npos;
         outcome.answer = taken ? LampCounterAnswer::Done : LampCounterAnswer::Refused;
-        return outcome;
     }
-    // No answer: the cell may or may not have taken it (the command lost on
-    // the line, or only its answer). Its counter tells, read on the same
-    // line right after it: what a command left on the line reaches the cell
-    // before the read does.
+    // Whatever the answer, the counters tell what the cell did (the command
+    // or only its answer may be lost), read on the same line right after
+    // it: what a command left on the line reaches the cell before the read
+    // does.
     outcome.read = getLampStatus(lamp, outcome.status);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s unanswered; the counter %s",
-             MeasureCellProtocol::commandCode(id), outcome.read ? "read after it" : "not read either");
+    if (outcome.answer == LampCounterAnswer::Unanswered || !outcome.read)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s %s; the counter %s",
+                 MeasureCellProtocol::commandCode(id),
+                 outcome.answer == LampCounterAnswer::Unanswered ? "unanswered" : "answered",
+                 outcome.read ? "read after it" : "not read after it");
     return outcome;
 }
 
@@ -1035,7 +1046,7 @@ bool MeasureCellVDDAdapter::sendRWLS()
 
 bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 {
-    return writeLampCounter(lamp, -1).taken(-1);
+    return changeLampCounter(lamp, lamp == 1 ? kTCLS : kXCLS, {}, -1);
 }
 
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
@@ -1044,7 +1055,9 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
     if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS) || !pause(200))
         return false;
     std::string text;
-    if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text))
+    // Three fields, each a whole number: a refusal ("<0>") is no status.
+    if (!readTextReply(text) || text.empty() || !util::isWholeNumberList(text) ||
+        std::count(text.begin(), text.end(), ',') != 2)
         return false;
     // The state a byte, the usages unsigned: one beyond refuses the reply.
     const auto onoff = core::wholeNumber(util::cutFirstField(text), 0, 255);

@@ -17,6 +17,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "setup/InstrumentEdition.h"
 #include "util/crc16.h"
 
 #include <algorithm>
@@ -46,11 +47,7 @@ uint16_t MeasureCellVDDAdapter::calcCrc16(const uint8_t* bytes, int length)
 
 std::string MeasureCellVDDAdapter::firmwareFileName(uint8_t kind)
 {
-    if (kind == 2)
-        return "KovaUV.bin";
-    if (kind == 1)
-        return "KovaVIS.bin";
-    return std::string();
+    return setup::InstrumentEdition::firmwareFileName(kind);
 }
 
 std::string MeasureCellVDDAdapter::buildFirmwareHeader(uint32_t fileSize)
