@@ -135,13 +135,15 @@ protected:
             return nullptr;
         return answerPromptsUntil<context::TervalinResultContext>(120000, meanwhile);
     }
-    // Presses the start of the prompt the top screen shows, until a screen of
-    // the type is on top; null when none comes. Meanwhile runs between the
-    // looks.
+    // Presses the start of the prompt the top screen shows, once for each
+    // time it shows (a start pressed again reaches the step that took the
+    // first one), until a screen of the type is on top; null when none comes.
+    // Meanwhile runs between the looks.
     template <typename Screen>
     Screen* answerPromptsUntil(int timeoutMs = 120000, const std::function<void()>& meanwhile = {})
     {
         Screen* reached = nullptr;
+        QPointer<context::ContextBase> pressed;
         testsupport::waitUntil(
             [&] {
                 if (meanwhile)
@@ -149,18 +151,30 @@ protected:
                 context::ContextBase* shown = top();
                 if ((reached = qobject_cast<Screen*>(shown)) != nullptr)
                     return true;
+                const auto answer = [&](auto& online) {
+                    if (!prompting(online))
+                        pressed = nullptr;
+                    else if (pressed.data() != shown) {
+                        online.promptStartButtonEvent();
+                        pressed = shown;
+                    }
+                };
                 if (auto* blank = qobject_cast<context::OnlineScreenSpectroBlankContext*>(shown))
-                    pressPrompt(*blank);
+                    answer(*blank);
                 else if (auto* online = qobject_cast<context::OnlineScreenSpectroContext*>(shown))
-                    pressPrompt(*online);
+                    answer(*online);
                 return false;
             },
             timeoutMs);
         return reached;
     }
+    template <typename Online> static bool prompting(const Online& screen)
+    {
+        return screen.isShowPrompt() && screen.isShowPromptStartButton() && screen.jobId() != 0;
+    }
     template <typename Online> static void pressPrompt(Online& screen)
     {
-        if (screen.isShowPrompt() && screen.isShowPromptStartButton() && screen.jobId() != 0)
+        if (prompting(screen))
             screen.promptStartButtonEvent();
     }
     static const translator::UVTranslator& tr() { return translator::UVTranslator::current(); }

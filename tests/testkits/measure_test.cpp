@@ -11,6 +11,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
+#include "setup/SystemInfo.h"
 #include "support/languages.h"
 #include "support/short_forms.h"
 #include "translator/TranslatorManager.h"
@@ -349,6 +350,8 @@ TEST_F(MeasureScreen, TheWatchReportsUserActivityOnTheGuiThread)
     rig->controller().cancelAllInteractions();
     ASSERT_TRUE(reported);
     EXPECT_EQ(threads.front(), QCoreApplication::instance()->thread());
+    // The tip cancelled is no longer up: scans are taken again.
+    EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isWarmup == 0; }));
     ASSERT_NO_FATAL_FAILURE(leave(measure));
 }
 

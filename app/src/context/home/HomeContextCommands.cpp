@@ -742,10 +742,12 @@ void HomeContext::popupKVISMachineSpecialTip()
 
 void HomeContext::showLampTipAnswer(int result, std::uint32_t shownAtMs)
 {
+    // Answered or cancelled (an error's popup cancels every other), the tip
+    // is no longer up: scans, the PC link and a start are taken again.
+    m_isKVISMachineSpecialTipVisible = false;
+    setup::SystemInfo::instance()->m_isWarmup = 0;
+    Q_EMIT isKVISMachineSpecialTipVisibleChanged();
     if (result == homecontext_detail::Popup::Ok) {
-        m_isKVISMachineSpecialTipVisible = false;
-        setup::SystemInfo::instance()->m_isWarmup = 0;
-        Q_EMIT isKVISMachineSpecialTipVisibleChanged();
         if (core::tick_count_ms() - shownAtMs <= 1199999)
             setVisWarmUpTimerVisible(true);
         setIsHomeContentVisible(true);
