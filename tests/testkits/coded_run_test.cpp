@@ -135,9 +135,8 @@ protected:
             return nullptr;
         return answerPromptsUntil<context::TervalinResultContext>(120000, meanwhile);
     }
-    // Presses the start of the prompt the top screen shows, once for each
-    // time it shows (a start pressed again reaches the step that took the
-    // first one), until a screen of the type is on top; null when none comes.
+    // Presses the start of the prompt the top screen shows, once a screen
+    // (a start pressed again reaches the step that took the first one), until a screen of the type is on top; null when none comes.
     // Meanwhile runs between the looks.
     template <typename Screen>
     Screen* answerPromptsUntil(int timeoutMs = 120000, const std::function<void()>& meanwhile = {})
@@ -151,10 +150,10 @@ protected:
                 context::ContextBase* shown = top();
                 if ((reached = qobject_cast<Screen*>(shown)) != nullptr)
                     return true;
+                // A prompt hidden and shown again before its step asked
+                // (a slow machine sees both) is still the one pressed.
                 const auto answer = [&](auto& online) {
-                    if (!prompting(online))
-                        pressed = nullptr;
-                    else if (pressed.data() != shown) {
+                    if (prompting(online) && pressed.data() != shown) {
                         online.promptStartButtonEvent();
                         pressed = shown;
                     }
