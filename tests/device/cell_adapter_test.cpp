@@ -688,10 +688,11 @@ TEST(CellAdapter, ALampCountersCommandIsNotBegunAtTheEndAndReadToItsAnswerOnceWr
     const Row rows[] = {
         {"reset, the end begun", true, "<1>", -1, Answer::NotSent, ""},
         {"write, the end begun", true, "<1>", 500, Answer::NotSent, ""},
-        // Written: its answer read, and the counters after it, which decide.
-        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\nRTLS\n"},
-        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\nRTLS\n"},
-        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\nRTLS\n"},
+        // Written: its answer read, and the counters after it, which decide;
+        // the line answers no read of them, each is made again a few times.
+        {"reset taken as the end begins", false, "<1>", -1, Answer::Done, "TCLS\nRTLS\nRTLS\nRTLS\n"},
+        {"reset refused as the end begins", false, "<0>", -1, Answer::Refused, "TCLS\nRTLS\nRTLS\nRTLS\n"},
+        {"write taken as the end begins", false, "<1>", 500, Answer::Done, "WTUA<500>\nRTLS\nRTLS\nRTLS\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

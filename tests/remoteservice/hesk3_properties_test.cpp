@@ -15,6 +15,7 @@
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServiceProxy.h"
 #include "remoteservice/hesk3/HeskServiceProxyProvider.h"
+#include "setup/LampChange.h"
 #include "support/PtyFixture.h"
 #include "support/hesk3_peer.h"
 #include "support/logcapture.h"
@@ -433,6 +434,77 @@ TEST_F(UvInstrument, ALampWriteIsAnsweredAsTheCountersReadBackShowIt)
             << "the blanks cleared only with a change the counters show";
         serviceProxy->releaseSession(stored);
     }
+}
+
+// A PC's lamp reset left undecided (the read after it lost, the command
+// taken or never reaching the cell), then the lamp burned on past the
+// counters read before it: entering service mode again reads the lamp's
+// counters, which settle it as a start would: an entry and the blanks
+// cleared only where the cell took it, and no note left either way.
+void anUndecidedResetIsSettledByTheNextReadOfTheLamp(hesk3test::InstrumentRig& rig,
+                                                     const std::string& counters, const std::string& lamp,
+                                                     std::uint64_t total, std::uint64_t burn)
+{
+    const std::string reset = lamp == "T" ? "TCLS" : "XCLS", read = lamp == "T" ? "RTLS" : "RXLS";
+    const struct
+    {
+        const char* name;
+        std::string cell;
+        bool taken;
+    } rows[] = {
+        {"taken", "silent-ack=" + reset + "\nignore=" + read, true},
+        {"never reaching the cell", "ignore=" + reset + "," + read, false},
+    };
+    int id = 101;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string methodId = std::to_string(id++);
+        auto blank = step<method::MF_Blank>();
+        blank->getRecord().m_remeasureBlank = false;
+        rig.storeMethod(methodId, blank);
+        ASSERT_TRUE(rig.cell.control("lamp-counters=" + counters));
+        ASSERT_TRUE(rig.enter("anna"));
+        const std::size_t before = rig.history().size();
+        // Told once the reset has read the counters before it.
+        setup::LampChange::steps.set([&](const std::string& step) {
+            if (step == "read") {
+                ASSERT_TRUE(rig.cell.control(row.cell));
+            }
+        });
+        EXPECT_FALSE(rig.set(property::kLampUsage, std::int32_t{0})) << "undecided is told as not done";
+        setup::LampChange::steps.set(nullptr);
+        ASSERT_TRUE(setup::LampChange::due());
+        ASSERT_TRUE(rig.cell.control("silent-ack=\nignore=\nburn=" + std::to_string(burn)));
+
+        ASSERT_TRUE(rig.enter("anna"));
+        EXPECT_FALSE(setup::LampChange::due()) << "the note is left for the next start";
+        EXPECT_EQ(rig.get(property::kLampUsage), std::to_string(row.taken ? burn : total + burn));
+        const auto entries = rig.history();
+        ASSERT_EQ(entries.size(), before + (row.taken ? 1 : 0));
+        if (row.taken) {
+            EXPECT_EQ(entries.back().m_old_lampUsage, std::to_string(total));
+            EXPECT_EQ(entries.back().m_new_lampUsage, "0");
+        }
+        resource::MethodReadSession stored(methodId);
+        rig.serviceProxy->requestSession(stored);
+        ASSERT_TRUE(stored.isActive());
+        std::shared_ptr<method::MFNode> found;
+        ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
+        EXPECT_EQ(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank, row.taken)
+            << "the old lamp's blanks cleared exactly when the cell took the reset";
+        rig.serviceProxy->releaseSession(stored);
+    }
+}
+
+// The X lamp counts flashes: 1300 between the reset and the next read.
+TEST_F(UvInstrument, AnUndecidedResetIsSettledByTheNextReadOfTheXLamp)
+{
+    anUndecidedResetIsSettledByTheNextReadOfTheLamp(*this, "1234,12,1234,3", "X", 1234, 1300);
+}
+
+TEST_F(VisInstrument, AnUndecidedResetIsSettledByTheNextReadOfTheTLamp)
+{
+    anUndecidedResetIsSettledByTheNextReadOfTheLamp(*this, "10,4,456,3", "T", 10, 12);
 }
 
 TEST_F(VisInstrument, TheTLampIsResetAndSetUpToOneHundredThousandHours)

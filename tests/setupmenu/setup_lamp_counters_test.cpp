@@ -7,7 +7,8 @@
 // without a word, held from the cell, or killed on its way; the next start
 // settles what is left. An undecided change (neither the command nor the
 // read after it answered) is judged at a later start by the counters its
-// note names, also after the lamp burned on, and waits while the counter
+// note names, also after the lamp burned past them (on a cell whose reset
+// zeroes both counters and on one that keeps the total), and waits while the counter
 // does not read. Two changes take turns up to the last of their records; a
 // change whose note cannot be made leaves the cell alone; a start whose
 // records cannot all be made leaves the note for the next one.
@@ -92,6 +93,9 @@ const CounterRow kCounterRows[] = {
     // Answered, the counters not read after it: the next start reads them.
     {"a-reset-whose-read-after-is-lost", 1234, 12, -1, Usage::Last, "ignore=RTLS", nullptr,
      Outcome::Undecided, 0, 0, "12", true},
+    // The read after it lost once: read again at once, the change decided.
+    {"a-reset-whose-first-read-after-is-lost", 1234, 12, -1, Usage::Last, "lose=RTLS", nullptr, Outcome::Done,
+     0, 0, "12", true},
     // The final inspection's: judged alike, recording nothing.
     {"a-production-reset", 1234, 12, -1, Usage::NoRecord, nullptr, nullptr, Outcome::Done, 0, 0, nullptr,
      false},
@@ -102,12 +106,15 @@ const CounterRow kCounterRows[] = {
 struct BurnRow
 {
     const char* name;
+    std::uint64_t total, last; // the T lamp's counters before the change
     std::int64_t value;
     Usage usage;
-    const char* cell; // the command and the read after it unanswered
-    bool made;        // the cell took the command
+    const char* cell;   // the command and the read after it unanswered
+    std::uint64_t burn; // the use between the change and the next start
+    bool made;          // the cell took the command
     std::uint64_t totalAfter;
-    const char* entered; // the entry's old usage when made
+    const char* entered;     // the entry's old usage when made
+    bool keepsTotal = false; // the cell's reset keeps the total
 };
 
 constexpr char kResetTakenReadLost[] = "silent-ack=TCLS\nignore=RTLS";
@@ -115,14 +122,27 @@ constexpr char kResetLostReadLost[] = "ignore=TCLS,RTLS";
 constexpr char kWriteTakenReadLost[] = "silent-ack=WTUA\nignore=RTLS";
 constexpr char kWriteLostReadLost[] = "ignore=WTUA,RTLS";
 
-// From 1234 hours in all, 12 since the last reset; an hour burned after.
 const BurnRow kBurnRows[] = {
-    {"a-reset-taken", -1, Usage::Last, kResetTakenReadLost, true, 1, "12"},
-    {"a-reset-lost", -1, Usage::Last, kResetLostReadLost, false, 1235, nullptr},
-    {"a-write-below-the-total-taken", 500, Usage::Total, kWriteTakenReadLost, true, 501, "1234"},
-    {"a-write-below-the-total-lost", 500, Usage::Total, kWriteLostReadLost, false, 1235, nullptr},
-    {"a-write-above-the-total-taken", 2000, Usage::Total, kWriteTakenReadLost, true, 2001, "1234"},
-    {"a-write-above-the-total-lost", 2000, Usage::Total, kWriteLostReadLost, false, 1235, nullptr},
+    // From 1234 hours in all, 12 since the last reset; an hour burned after.
+    {"a-reset-taken", 1234, 12, -1, Usage::Last, kResetTakenReadLost, 1, true, 1, "12"},
+    {"a-reset-lost", 1234, 12, -1, Usage::Last, kResetLostReadLost, 1, false, 1235, nullptr},
+    {"a-write-below-the-total-taken", 1234, 12, 500, Usage::Total, kWriteTakenReadLost, 1, true, 501, "1234"},
+    {"a-write-below-the-total-lost", 1234, 12, 500, Usage::Total, kWriteLostReadLost, 1, false, 1235,
+     nullptr},
+    {"a-write-above-the-total-taken", 1234, 12, 2000, Usage::Total, kWriteTakenReadLost, 1, true, 2001,
+     "1234"},
+    {"a-write-above-the-total-lost", 1234, 12, 2000, Usage::Total, kWriteLostReadLost, 1, false, 1235,
+     nullptr},
+    // The lamp burned past the counters read before the reset.
+    {"a-reset-taken-then-longer-use", 1234, 3, -1, Usage::Last, kResetTakenReadLost, 1300, true, 1300, "3"},
+    {"a-reset-lost-then-longer-use", 1234, 3, -1, Usage::Last, kResetLostReadLost, 1300, false, 2534,
+     nullptr},
+    {"a-reset-taken-then-use-past-both", 10, 4, -1, Usage::Last, kResetTakenReadLost, 12, true, 12, "4"},
+    {"a-reset-lost-then-use-past-both", 10, 4, -1, Usage::Last, kResetLostReadLost, 12, false, 22, nullptr},
+    {"a-reset-keeping-the-total-taken", 1234, 3, -1, Usage::Last, kResetTakenReadLost, 1300, true, 2534, "3",
+     true},
+    {"a-reset-keeping-the-total-lost", 1234, 3, -1, Usage::Last, kResetLostReadLost, 1300, false, 2534,
+     nullptr, true},
 };
 
 template <typename Row> std::string rowName(const ::testing::TestParamInfo<Row>& info)
@@ -160,6 +180,10 @@ class LampCountersTable : public LampCounters, public ::testing::WithParamInterf
 {
 };
 class LampCountersBurnedOn : public LampCounters, public ::testing::WithParamInterface<BurnRow>
+{
+};
+// Whether the cell takes the reset left undecided.
+class LampCountersOnTheScreen : public LampCounters, public ::testing::WithParamInterface<bool>
 {
 };
 
@@ -217,7 +241,10 @@ TEST_P(LampCountersBurnedOn, AnUndecidedChangeIsJudgedByTheCountersItsNoteNames)
 {
     const BurnRow& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(startWithABlank());
-    ASSERT_NO_FATAL_FAILURE(setCounters(1234, 12));
+    ASSERT_NO_FATAL_FAILURE(setCounters(row.total, row.last));
+    if (row.keepsTotal) {
+        ASSERT_TRUE(cell.control("lamp-reset=last"));
+    }
     Change::steps.set([&](const std::string& step) {
         if (step == "read") {
             ASSERT_TRUE(cell.control(row.cell));
@@ -234,9 +261,9 @@ TEST_P(LampCountersBurnedOn, AnUndecidedChangeIsJudgedByTheCountersItsNoteNames)
     EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
     EXPECT_EQ(blank(), kBlank);
 
-    // An hour of use later, the next start reads the counters.
+    // After the lamp's use, the next start reads the counters.
     ASSERT_NO_FATAL_FAILURE(cellAnswersAgain());
-    ASSERT_TRUE(cell.control("burn=1"));
+    ASSERT_TRUE(cell.control("burn=" + std::to_string(row.burn)));
     nextStart();
     EXPECT_EQ(totalUsage(), static_cast<long long>(row.totalAfter));
     const auto history = testsupport::storedHistory(*serviceProxy);
@@ -414,5 +441,58 @@ TEST_F(LampCounters, TheSettingsScreensResetIsToldAsTheCountersShow)
     EXPECT_EQ(blank(), "");
     EXPECT_FALSE(Change::due());
 }
+
+// The settings screen's reset left undecided (the read after it lost), then
+// twelve hours of use from (10, 4), past both counters: the screen opened
+// again reads the lamp's counters, which settle the reset as a start would:
+// the entry and the blank cleared only where the cell took it, no note left.
+TEST_P(LampCountersOnTheScreen, AnUndecidedResetIsSettledWhenTheScreenNextReadsTheLamp)
+{
+    const bool taken = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startWithABlank());
+    ASSERT_NO_FATAL_FAILURE(setCounters(10, 4));
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    QSignalSpy done(screen, &context::SetupSettingsContext::lampResetDone);
+    Change::steps.set([&](const std::string& step) {
+        if (step == "read") {
+            ASSERT_TRUE(cell.control(taken ? kResetTakenReadLost : kResetLostReadLost));
+        }
+    });
+    screen->showPopUpLampReset();
+    ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(done.wait(testsupport::kEventWaitMs) || !done.isEmpty());
+    Change::steps.set(nullptr);
+    EXPECT_FALSE(done.takeFirst().at(0).toBool());
+    ASSERT_TRUE(waitForPopup(tr.getEResultType_FailStr()));
+    tapPopupButton();
+    ASSERT_TRUE(Change::due());
+    EXPECT_EQ(blank(), kBlank);
+
+    ASSERT_NO_FATAL_FAILURE(cellAnswersAgain());
+    ASSERT_TRUE(cell.control("burn=12"));
+    tapIn("settingsTable", "backButton");
+    page = rig->waitFor("setupPage");
+    ASSERT_NE(page, nullptr);
+    tapOnPage("setupSettingsButton");
+    screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const QString hours = QString::number(taken ? 12 : 16); // the hours since the last reset
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == hours; }))
+        << screen->lampHoursValue().toStdString();
+    EXPECT_FALSE(Change::due()) << "the note is left for the next start";
+    EXPECT_EQ(entries("4", "0"), taken ? 1u : 0u);
+    EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), taken ? 1u : 0u);
+    EXPECT_EQ(blank(), taken ? "" : kBlank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reset, LampCountersOnTheScreen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "taken" : "never_reaching_the_cell");
+                         });
 
 } // namespace setupmenutest

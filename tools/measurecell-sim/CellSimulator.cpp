@@ -604,7 +604,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
                         "," + std::to_string(m_lampLast[lamp])),
               at);
     } else if (code == "TCLS" || code == "XCLS") {
-        m_lampTotal[lamp] = 0;
+        if (!m_resetKeepsTotal)
+            m_lampTotal[lamp] = 0;
         m_lampLast[lamp] = 0;
         lampCountersChanged();
         ack(true);

@@ -159,6 +159,9 @@ public:
         }
         lampCountersChanged();
     }
+    // What a lamp's reset sets: both its counters to 0, or, as some cells
+    // do, only the usage since the last reset, the total kept.
+    void setResetKeepsTotal(bool keeps) { m_resetKeepsTotal = keeps; }
     // The lamps burned on: both counters of both lamps grow by the usage.
     void burnLamps(uint64_t usage)
     {
@@ -277,6 +280,7 @@ private:
     int m_filterPosition = 0;
     unsigned m_gain = 3;
     bool m_lampOn[2] = {true, true};
+    bool m_resetKeepsTotal = false;
     uint64_t m_lampTotal[2] = {1234, 456};
     uint64_t m_lampLast[2] = {12, 3};
     std::string m_psn = "OU-0001";

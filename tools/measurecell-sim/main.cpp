@@ -53,6 +53,9 @@
 //                         (the total, then the usage since the last reset)
 //   burn=<count>          the lamps burned on: both counters of both lamps grow
 //                         by the count (hours of the T lamp, flashes of the X lamp)
+//   lamp-reset=both|last  a lamp's reset ("TCLS", "XCLS") sets both its counters
+//                         to 0 (as at start), or only the usage since the last
+//                         reset, the total kept
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
 //   hold=1|0              answers of operations a stop ends (positioning, energy
 //                         check, measurements) wait for a stop, or go on at hold=0
@@ -381,7 +384,9 @@ void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulat
             if (std::sscanf(value.c_str(), "%" SCNu64 ",%" SCNu64 ",%" SCNu64 ",%" SCNu64, &total[0],
                             &last[0], &total[1], &last[1]) == 4)
                 cell.setLampCounters(total, last);
-        } else if (key == "burn")
+        } else if (key == "lamp-reset" && (value == "both" || value == "last"))
+            cell.setResetKeepsTotal(value == "last");
+        else if (key == "burn")
             cell.burnLamps(std::strtoull(value.c_str(), nullptr, 10));
         else if (key == "init" && (value == "ok" || value == "fail"))
             cell.setInitFails(value == "fail");

@@ -30,7 +30,9 @@
 // counters the note names, also once the lamp has burned on: the counters
 // show the change (finished as above) or not (the note goes, the blanks
 // kept, no entry), and a counter that does not read leaves the note for
-// later.
+// later. A running program also settles it at the next read of the
+// counters (readCounters), and a failed read after the command is made
+// again at once a few times, before the lamp burns far past them.
 //
 // A change holds the end (core/shutdown_latch.h): it is not begun once the
 // end has begun, and the end waits for one under way, the cell's answer to
@@ -44,6 +46,9 @@
 #include <string>
 #include <vector>
 
+namespace device::component {
+class MeasureCellProxy;
+}
 namespace resource::component {
 class ResourceServiceProxy;
 }
@@ -94,6 +99,17 @@ public:
     // notes the counters can (left as they are otherwise). The methods that
     // kept their blanks.
     static std::vector<std::string> settleAtStart(const Resources& resources, FirmwareState unit);
+
+    // A read of a lamp's counters, as every reader of them outside a change
+    // makes it (the settings screen, the PC's lamp property, the production
+    // and final-inspection commands), on the cell the caller has leased: a
+    // change left undecided is settled first, as the start would (the
+    // records made, or the note let go), by the counters read now, so that
+    // the lamp does not burn far past the counters its note names. Not while
+    // another change is under way, which settles it itself, nor once the
+    // end has begun. False when the counters do not read.
+    static bool readCounters(const Resources& resources, device::component::MeasureCellProxy& cell,
+                             std::uint8_t lamp, device::component::IOpticalUnit::SlampStatus& status);
 
     // A note of a change lies in the data root.
     static bool due();

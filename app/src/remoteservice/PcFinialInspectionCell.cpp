@@ -327,7 +327,8 @@ PcFinialInspection::Payloads PcFinialInspection::lampStatus(int lamp)
     const bool ok = withCell([&](Cell& cell) {
         if (edition() != static_cast<std::uint32_t>(lamp))
             return false;
-        return lamp == 1 ? cell.getTLampStatus(status) : cell.getXLampStatus(status);
+        return setup::LampChange::readCounters(resourceService(), cell, static_cast<std::uint8_t>(lamp),
+                                               status);
     });
     if (!ok)
         return {};

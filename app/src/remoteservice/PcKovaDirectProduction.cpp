@@ -16,6 +16,7 @@
 #include "hesk3/Hesk3Help.h"
 #include "methods/helper/MethodHelper.h"
 #include "remoteservice/PcKovaDirect.h"
+#include "setup/LampChange.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "util/TextConversions.h"
@@ -257,7 +258,7 @@ bool PcKovaDirect::initialHistoryEntry()
                      "DataReceived", __LINE__);
         } else {
             device::component::IOpticalUnit::SlampStatus lamp;
-            if (vis ? cell->getTLampStatus(lamp) : cell->getXLampStatus(lamp))
+            if (setup::LampChange::readCounters(resources, *cell, vis ? 1 : 2, lamp))
                 lampUsage = std::to_string(std::min<std::uint64_t>(lamp._lastUsage, 2147483647u));
             if (vis) {
                 bool ok = false;

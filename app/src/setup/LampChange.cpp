@@ -324,6 +324,30 @@ std::vector<std::string> LampChange::settleAtStart(const Resources& resources, F
     return result.kept;
 }
 
+bool LampChange::readCounters(const Resources& resources, device::component::MeasureCellProxy& cell,
+                              std::uint8_t lamp, device::component::IOpticalUnit::SlampStatus& status)
+{
+    using namespace lampchange_detail;
+    // A change under way holds the lock and settles the notes itself; one
+    // that waits for this caller's lease of the cell must not be waited for.
+    std::unique_lock<std::mutex> one(g_oneAtATime, std::try_to_lock);
+    if (one.owns_lock() && resources) {
+        const std::vector<std::string> names = duenotes::names(kNotePrefix, true);
+        if (!names.empty()) {
+            const core::shutdown_latch::hold held;
+            Result result;
+            for (std::size_t i = 0; held.granted() && i < names.size(); ++i)
+                settle(resources, cell, names[i], result);
+            if (!result.kept.empty())
+                CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                               "LampChange::%s(%d) %zu method(s) kept the old lamp's blanks; the note waits "
+                               "for the next start",
+                               "readCounters", __LINE__, result.kept.size());
+        }
+    }
+    return readCounter(cell, lamp, status);
+}
+
 bool LampChange::due()
 {
     return !duenotes::names(lampchange_detail::kNotePrefix, false).empty();

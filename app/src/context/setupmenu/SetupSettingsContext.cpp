@@ -329,7 +329,7 @@ void SetupSettingsContext::readLampUsage()
             if (!cell.isActive())
                 return false;
             device::component::IOpticalUnit::SlampStatus status;
-            const bool read = vis ? cell.proxy()->getTLampStatus(status) : cell.proxy()->getXLampStatus(status);
+            const bool read = setup::LampChange::readCounters(resources, *cell.proxy(), vis ? 1 : 2, status);
             *usage = status._lastUsage;
             return read;
         },

@@ -119,11 +119,13 @@ void HeskServicePlugin::getLampUsage(std::int32_t& out, CellSession& cell) const
     if (!cell.isActive())
         return;
     device::component::MeasureCellProxy::SlampStatus status;
-    if (g_InstrumentType == kVis && cell.getProxy()->getTLampStatus(status))
-        out = static_cast<std::int32_t>(std::min<std::uint64_t>(status._totalUsage, kMaxVisLampHours));
-    else if (g_InstrumentType == kUv && cell.getProxy()->getXLampStatus(status))
-        out = static_cast<std::int32_t>(
-            std::min<std::uint64_t>(status._totalUsage, std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t type = g_InstrumentType;
+    if ((type != kVis && type != kUv) ||
+        !setup::LampChange::readCounters(resources(), *cell.getProxy(), type == kVis ? 1 : 2, status))
+        return;
+    out = static_cast<std::int32_t>(std::min<std::uint64_t>(
+        status._totalUsage, type == kVis ? std::uint64_t{kMaxVisLampHours}
+                                         : std::uint64_t{std::numeric_limits<std::int32_t>::max()}));
 }
 
 void HeskServicePlugin::getLastServiceDate(core::datetime& out) const

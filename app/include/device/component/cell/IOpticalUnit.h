@@ -142,11 +142,12 @@ public:
         Done,       // the cell took it
     };
     // What a write of a lamp's usage counter came to: the cell's answer and
-    // the lamp's status read right after the command in the same exchange.
-    // A reset sets both counters (the total and the usage since the last
-    // reset) to 0, a write the total to the value. What decides is the
-    // counters the cell reports after it against those it reported before:
-    // the answer alone never tells a change made.
+    // the lamp's status read after the command in the same exchange. A
+    // reset sets the usage since the last reset to 0 (and the total with
+    // it, or, on some cells, keeps the total), a write sets the total to
+    // the value. What decides is the counters the cell reports after it
+    // against those it reported before: the answer alone never tells a
+    // change made.
     struct LampCounterWrite
     {
         LampCounterAnswer answer = LampCounterAnswer::NotSent;
@@ -159,22 +160,32 @@ public:
             return value < 0 ? before._totalUsage == 0 && before._lastUsage == 0
                              : before._totalUsage == static_cast<uint64_t>(value);
         }
+        // The counters read now go on from those read before by one use:
+        // both grew alike, as the lamp's burning alone makes them.
+        static bool wentOn(const SlampStatus& before, const SlampStatus& now)
+        {
+            return now._totalUsage >= before._totalUsage && now._lastUsage >= before._lastUsage &&
+                   now._totalUsage - before._totalUsage == now._lastUsage - before._lastUsage;
+        }
         // Whether the counters read now show the change made, also once the
-        // lamp has burned on since (both counters grow with its use, nothing
-        // but a change lowers one): a reset when either counter is below the
-        // one read before, a write when the total no longer goes on from the
-        // old one (it grew by other than the usage since the last reset did).
-        // A change that would leave every counter as it was shows.
+        // lamp has burned on since: a reset and a write alike are made when
+        // the counters no longer go on from the old ones by one use, since
+        // nothing but a change moves one counter apart from the other. A
+        // change that would leave every counter as it was shows.
+        //
+        // Where the counters cannot tell, the change is taken as not made: a
+        // reset from two equal counters on a cell whose reset zeroes both,
+        // read once the lamp has burned at least as long as they were; a
+        // reset from no usage since the last reset on one that keeps the
+        // total. Such counters read as one use of the lamp, which asks less
+        // burning of it than a reset and then a use, and the history tells a
+        // change only where the counters show one. A running program reads
+        // them again at once when the read after the command failed, so on a
+        // zeroing cell only a change whose program ended before that read and
+        // whose lamp then burned so long comes to this.
         static bool shows(const SlampStatus& before, const SlampStatus& now, int64_t value)
         {
-            if (unchanged(before, value))
-                return true;
-            if (value < 0)
-                return now._totalUsage < before._totalUsage || now._lastUsage < before._lastUsage;
-            const bool wentOn = now._totalUsage >= before._totalUsage &&
-                                now._lastUsage >= before._lastUsage &&
-                                now._totalUsage - before._totalUsage == now._lastUsage - before._lastUsage;
-            return !wentOn;
+            return unchanged(before, value) || !wentOn(before, now);
         }
         // The cell took it: the counters read after it show it, against
         // those read before it.

@@ -40,6 +40,10 @@ std::string fmtLlu(int32_t value)
     return std::to_string(static_cast<unsigned long long>(static_cast<int64_t>(value)));
 }
 
+// The reads of a lamp's counters after a change of them, before the change
+// is left undecided.
+constexpr int kLampReadsAfterChange = 3;
+
 // A reply of values handed on only when each is a number.
 bool takeNumbers(const std::string& reply, std::string& text)
 {
@@ -924,8 +928,11 @@ IOpticalUnit::LampCounterWrite MeasureCellVDDAdapter::lampCounterExchange(uint8_
     // Whatever the answer, the counters tell what the cell did (the command
     // or only its answer may be lost), read on the same line right after
     // it: what a command left on the line reaches the cell before the read
-    // does.
-    outcome.read = getLampStatus(lamp, outcome.status);
+    // does. A read that fails is made again at once, a few times: the lamp
+    // burns on, and the longer it has burned when they are read, the less
+    // the counters can tell (LampCounterWrite::shows).
+    for (int read = 0; read < adapterdetail::kLampReadsAfterChange && !outcome.read && !exchangeCut(); ++read)
+        outcome.read = getLampStatus(lamp, outcome.status);
     if (outcome.answer == LampCounterAnswer::Unanswered || !outcome.read)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter: %s %s; the counter %s",
                  MeasureCellProtocol::commandCode(id),
