@@ -23,8 +23,10 @@
 // completion the next start makes (the blanks of the old optics cleared, the
 // update entered in the instrument history once), also after a SIGKILL in
 // that step's pause, and with a PC's lamp write whose reset the cell has
-// taken, whose records the end waits for (the next start makes them after a
-// SIGKILL). Each ends
+// taken, whose records the end waits for (after a SIGKILL the next start
+// makes them as the lamp's counters show them, also once the lamp burned on
+// past the counters read before it, and drops a reset that never reached
+// the cell). Each ends
 // in order with the ordinary exit code and no sanitizer report, no wait of
 // the end runs to its bound (a wait that would have held the end up says it
 // was cut short), and a job the shutdown terminates begins no further step,
@@ -75,6 +77,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -215,6 +218,9 @@ struct EndRow
     // the latch seen raised, as a stalled raising thread holds it (the held
     // runs of the rows, kHeldLatchMs).
     int latchPauseMs = 0;
+    // The lamps' use between a kill and the next start (the counters of
+    // both grow by it, as burning makes them).
+    std::uint64_t burnBeforeTheNextStart = 0;
 };
 
 // The line of a cell exchange the shutdown cut short.
@@ -233,6 +239,10 @@ constexpr char kLinkReadCut[] = "SerialDriverHesk3::read the read of the PC line
 // The cell takes a lamp counter's reset without a word: the program awaits
 // its answer.
 constexpr char kCounterSilent[] = "silent-ack=TCLS,XCLS";
+// The same from the X lamp's counters (1234, 3), and a reset that never
+// reaches the cell.
+constexpr char kCounterSilentFromFewUses[] = "silent-ack=TCLS,XCLS\nlamp-counters=1234,12,1234,3";
+constexpr char kCounterLostFromFewUses[] = "ignore=TCLS,XCLS\nlamp-counters=1234,12,1234,3";
 
 const EndRow kRows[] = {
     {"start-under-way", Moment::StartUnderWay},
@@ -314,7 +324,11 @@ const EndRow kRows[] = {
     // A lamp change the cell has taken: the end waits for its records, or
     // the next start makes them.
     {"lamp-write-awaiting-its-answer", Moment::LampWrite, "", "", nullptr, false, kCounterSilent},
-    {"lamp-write-killed", Moment::LampWrite, "", "", nullptr, false, kCounterSilent, nullptr, nullptr, {}, true},
+    // Killed, then 1300 flashes before the next start: past both counters.
+    {"lamp-write-killed", Moment::LampWrite, "", "", nullptr, false, kCounterSilentFromFewUses, nullptr, nullptr,
+     {}, true, 0, 0, 1300},
+    {"lamp-write-never-reaching-the-cell-killed", Moment::LampWrite, "", "", nullptr, false,
+     kCounterLostFromFewUses, nullptr, nullptr, {}, true, 0, 0, 1300},
     // The session's close leaves service mode while the shutdown ends the
     // method's job: its observer is let go as the job reports its end.
     {"session-closed-0ms", Moment::SessionClosed, "VORTLAKOTLid", "", nullptr, false, nullptr, nullptr, nullptr, {},
@@ -1024,9 +1038,25 @@ bool counterResetTaken(const testsupport::HostRoots& roots)
     return trace.find("TCLS") != npos || trace.find("XCLS") != npos;
 }
 
+// The notes of lamp changes left in the data root.
+std::size_t lampChangeNotes(const testsupport::HostRoots& roots)
+{
+    std::size_t notes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+        notes += file.path().filename().string().rfind("lamp_change_due", 0) == 0 ? 1 : 0;
+    return notes;
+}
+
+// The row's cell lets no reset of a lamp counter reach it.
+bool counterResetLost(const EndRow& row)
+{
+    return row.cellBefore != nullptr && std::string(row.cellBefore).find("ignore=") != npos;
+}
+
 // In service mode, the PC writes the lamp usage 0 without waiting for the
-// answer: true once the cell took the reset.
-bool lampWriteTaken(RemoteServiceRun& run, const EndRow& row)
+// answer: true once the cell took the reset, or, where the reset never
+// reaches it, once the change's note is made (its command follows).
+bool lampWriteUnderWay(RemoteServiceRun& run, const EndRow& row)
 {
     if (!run.homeUp() || !inServiceMode(run) || !toldBefore(run, row))
         return false;
@@ -1036,6 +1066,8 @@ bool lampWriteTaken(RemoteServiceRun& run, const EndRow& row)
     set->set_path("Setup.Device.LampUsage");
     set->mutable_property()->set_value_int32(0);
     send(run.pc(), request, 7003);
+    if (counterResetLost(row))
+        return run.gui().readUntil([&] { return lampChangeNotes(run.roots()) == 1; });
     return run.gui().readUntil([&] { return counterResetTaken(run.roots()); });
 }
 
@@ -1047,15 +1079,6 @@ std::size_t lampResetEntries(const testsupport::HostRoots& roots)
     return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
         return !e.m_old_lampUsage.empty() && e.m_old_lampUsage != "0" && e.m_new_lampUsage == "0";
     }));
-}
-
-// The notes of lamp changes left in the data root.
-std::size_t lampChangeNotes(const testsupport::HostRoots& roots)
-{
-    std::size_t notes = 0;
-    for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
-        notes += file.path().filename().string().rfind("lamp_change_due", 0) == 0 ? 1 : 0;
-    return notes;
 }
 
 // A start on the roots after a lamp row; it ends once it has settled what
@@ -1072,23 +1095,42 @@ void startAfterTheLampRow(const testsupport::HostRoots& roots, const char* told)
     EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << next.output();
 }
 
-// What a lamp row leaves, the cell having taken the reset: the old lamp's
+// The lamps burned on while the cell was off: both counters of both grow.
+void burnTheLamps(const testsupport::HostRoots& roots, std::uint64_t use)
+{
+    std::istringstream kept(testsupport::readFile(roots.devRoot() + "ttyCell.lamps"));
+    std::uint64_t counters[4] = {};
+    ASSERT_TRUE(kept >> counters[0] >> counters[1] >> counters[2] >> counters[3])
+        << "the cell kept no counters";
+    std::ofstream burned(roots.devRoot() + "ttyCell.lamps", std::ios::trunc);
+    for (std::uint64_t& counter : counters)
+        burned << counter + use << ' ';
+    burned << '\n';
+    ASSERT_TRUE(burned.flush());
+}
+
+// What a lamp row leaves: where the cell took the reset, the old lamp's
 // blanks cleared and the change in the history once, at the end itself or,
-// after a kill, once the next start has read the counter and made them; no
-// note of a change due.
-void expectTheLampChangeWhole(RemoteServiceRun& run, bool killed)
+// after a kill, once the next start has read the counter (the lamp burned
+// on meanwhile) and made them; where it never reached the cell, nothing
+// made of it; no note of a change due.
+void expectTheLampChangeWhole(RemoteServiceRun& run, const EndRow& row)
 {
     stopTheDevices(run);
     const testsupport::HostRoots& roots = run.roots();
-    if (killed) {
+    const bool lost = counterResetLost(row);
+    if (row.killed) {
         EXPECT_EQ(lampChangeNotes(roots), 1u) << "the kill left no note of the change";
-        ASSERT_NO_FATAL_FAILURE(startAfterTheLampRow(roots, "shows the change left half made"));
+        ASSERT_NO_FATAL_FAILURE(burnTheLamps(roots, row.burnBeforeTheNextStart));
+        ASSERT_NO_FATAL_FAILURE(startAfterTheLampRow(roots, lost ? "shows the change left half not made"
+                                                                 : "shows the change left half made"));
     } else {
         EXPECT_NE(run.gui().output().find("LampChange::change"), npos);
         EXPECT_NE(run.gui().output().find("changed, "), npos) << run.gui().output();
     }
     EXPECT_EQ(lampChangeNotes(roots), 0u);
-    EXPECT_EQ(lampResetEntries(roots), 1u) << "the change is not in the history once";
+    EXPECT_EQ(lampResetEntries(roots), lost ? 0u : 1u)
+        << "the history does not hold the change as the cell did";
 }
 
 // In service mode, the PC starts the row's method and, the row's time after
@@ -1237,7 +1279,7 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row, const std::string& paper,
         return opticalUnitUpdateStarted(run) && gui.waitForOutput("package_idx_3: readedSize is", 180000) &&
                run.cell("mode=silent") && gui.waitForOutput(kOpticalUnitUpdateFailed, 240000);
     case Moment::LampWrite:
-        return lampWriteTaken(run, row);
+        return lampWriteUnderWay(run, row);
     case Moment::SessionClosed:
         return sessionClosedAfterStart(run, row);
     case Moment::LampWriteNotTaken:
@@ -1567,6 +1609,11 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
                 miss = "the pause was over: the board took the connect";
                 continue;
             }
+            // The kill after the change's end: its reads decided it.
+            if (row.moment == Moment::LampWrite && lampChangeNotes(run.roots()) == 0) {
+                miss = "the change was decided before the kill";
+                continue;
+            }
             judged = true;
             std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the SIGKILL to the exit"
                       << std::endl;
@@ -1574,7 +1621,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             if (update)
                 expectArmedWholeOrNotAfterTheNextStart(run, *update, row.moment);
             else if (row.moment == Moment::LampWrite)
-                expectTheLampChangeWhole(run, true);
+                expectTheLampChangeWhole(run, row);
             else
                 expectTheUpdateCompletedAtTheNextStart(run, true);
             continue;
@@ -1696,7 +1743,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         else if (isOpticalUnitMoment(row.moment))
             expectTheUpdateOfferedAgain(run, endAt);
         if (row.moment == Moment::LampWrite)
-            expectTheLampChangeWhole(run, false);
+            expectTheLampChangeWhole(run, row);
         if (row.moment == Moment::LampWriteNotTaken)
             expectTheLampChangeNotMade(run);
     }
