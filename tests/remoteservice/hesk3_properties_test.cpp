@@ -341,11 +341,33 @@ TEST_F(UvInstrument, SerialNumbersReachTheEepromAndTheCellBeforeMemoryAndHistory
     EXPECT_EQ("KV12345678", identity.instrumentSNR);
 }
 
-TEST_F(UvInstrument, ALampResetClearsTheStoredBlanksAndIsRecorded)
+// Stores a method of that name whose blank is not to be measured again.
+void storeAKeptBlank(hesk3test::InstrumentRig& rig, const std::string& methodId)
 {
     auto blank = step<method::MF_Blank>();
     blank->getRecord().m_remeasureBlank = false;
-    storeMethod("101", blank);
+    rig.storeMethod(methodId, blank);
+}
+
+// The stored method's blank is to be measured again; 0 when it cannot be
+// read, 1 when cleared, -1 when kept.
+int blankCleared(hesk3test::InstrumentRig& rig, const std::string& methodId)
+{
+    resource::MethodReadSession stored(methodId);
+    rig.serviceProxy->requestSession(stored);
+    if (!stored.isActive())
+        return 0;
+    std::shared_ptr<method::MFNode> found;
+    int cleared = 0;
+    if (MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found) >= 0)
+        cleared = std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank ? 1 : -1;
+    rig.serviceProxy->releaseSession(stored);
+    return cleared;
+}
+
+TEST_F(UvInstrument, ALampResetClearsTheStoredBlanksAndIsRecorded)
+{
+    storeAKeptBlank(*this, "101");
     ASSERT_TRUE(enter("anna"));
 
     const std::string log = hesk3Log([&] { EXPECT_FALSE(set(property::kLampUsage, std::int32_t{-1})); });
@@ -356,13 +378,7 @@ TEST_F(UvInstrument, ALampResetClearsTheStoredBlanksAndIsRecorded)
     EXPECT_EQ(1u, cell.commands("XCLS").size());
     EXPECT_TRUE(cell.commands("TCLS").empty());
     EXPECT_EQ("0", get(property::kLampUsage));
-    resource::MethodEditSession stored("101");
-    serviceProxy->requestSession(stored);
-    ASSERT_TRUE(stored.isActive());
-    std::shared_ptr<method::MFNode> found;
-    ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
-    EXPECT_TRUE(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank);
-    serviceProxy->releaseSession(stored);
+    EXPECT_EQ(blankCleared(*this, "101"), 1);
 
     // The X lamp knows no upper limit.
     ASSERT_TRUE(set(property::kLampUsage, std::int32_t{100001}));
@@ -404,9 +420,7 @@ TEST_F(UvInstrument, ALampWriteIsAnsweredAsTheCountersReadBackShowIt)
         SCOPED_TRACE(row.name);
         // A method of its own whose blank is not to be measured again.
         const std::string methodId = std::to_string(id++);
-        auto blank = step<method::MF_Blank>();
-        blank->getRecord().m_remeasureBlank = false;
-        storeMethod(methodId, blank);
+        storeAKeptBlank(*this, methodId);
         ASSERT_TRUE(cell.control(std::string("lamp-counters=1234,12,") + row.counters));
         const std::size_t before = history().size();
         if (row.cell != nullptr) {
@@ -424,15 +438,8 @@ TEST_F(UvInstrument, ALampWriteIsAnsweredAsTheCountersReadBackShowIt)
             EXPECT_EQ(entries.back().m_old_lampUsage, row.entered);
             EXPECT_EQ(entries.back().m_new_lampUsage, std::to_string(row.value));
         }
-        resource::MethodReadSession stored(methodId);
-        serviceProxy->requestSession(stored);
-        ASSERT_TRUE(stored.isActive());
-        std::shared_ptr<method::MFNode> found;
-        ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
-        EXPECT_EQ(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank,
-                  row.entered != nullptr)
+        EXPECT_EQ(blankCleared(*this, methodId), row.entered != nullptr ? 1 : -1)
             << "the blanks cleared only with a change the counters show";
-        serviceProxy->releaseSession(stored);
     }
 }
 
@@ -459,9 +466,7 @@ void anUndecidedResetIsSettledByTheNextReadOfTheLamp(hesk3test::InstrumentRig& r
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string methodId = std::to_string(id++);
-        auto blank = step<method::MF_Blank>();
-        blank->getRecord().m_remeasureBlank = false;
-        rig.storeMethod(methodId, blank);
+        storeAKeptBlank(rig, methodId);
         ASSERT_TRUE(rig.cell.control("lamp-counters=" + counters));
         ASSERT_TRUE(rig.enter("anna"));
         const std::size_t before = rig.history().size();
@@ -485,14 +490,8 @@ void anUndecidedResetIsSettledByTheNextReadOfTheLamp(hesk3test::InstrumentRig& r
             EXPECT_EQ(entries.back().m_old_lampUsage, std::to_string(total));
             EXPECT_EQ(entries.back().m_new_lampUsage, "0");
         }
-        resource::MethodReadSession stored(methodId);
-        rig.serviceProxy->requestSession(stored);
-        ASSERT_TRUE(stored.isActive());
-        std::shared_ptr<method::MFNode> found;
-        ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
-        EXPECT_EQ(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank, row.taken)
+        EXPECT_EQ(blankCleared(rig, methodId), row.taken ? 1 : -1)
             << "the old lamp's blanks cleared exactly when the cell took the reset";
-        rig.serviceProxy->releaseSession(stored);
     }
 }
 

@@ -172,6 +172,12 @@ protected:
         ASSERT_EQ(lastUsage(), static_cast<long long>(last));
     }
     void cellAnswersAgain() { ASSERT_TRUE(cell.control("silent-ack=\nignore=")); }
+    // The settings screen, opened from the setup menu.
+    context::SetupSettingsContext* openSettings()
+    {
+        tapOnPage("setupSettingsButton");
+        return shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    }
     std::string blank() { return savedBlank(*serviceProxy, "101"); }
     static constexpr const char* kBlank = "546.0,0.1,2;";
 };
@@ -411,8 +417,7 @@ TEST_F(LampCounters, TheSettingsScreensResetIsToldAsTheCountersShow)
     ASSERT_NO_FATAL_FAILURE(startWithABlank());
     ASSERT_NO_FATAL_FAILURE(setCounters(1234, 0));
     openSetup();
-    tapOnPage("setupSettingsButton");
-    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    auto* screen = openSettings();
     ASSERT_NE(screen, nullptr);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     QSignalSpy done(screen, &context::SetupSettingsContext::lampResetDone);
@@ -452,8 +457,7 @@ TEST_P(LampCountersOnTheScreen, AnUndecidedResetIsSettledWhenTheScreenNextReadsT
     ASSERT_NO_FATAL_FAILURE(startWithABlank());
     ASSERT_NO_FATAL_FAILURE(setCounters(10, 4));
     openSetup();
-    tapOnPage("setupSettingsButton");
-    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    auto* screen = openSettings();
     ASSERT_NE(screen, nullptr);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     QSignalSpy done(screen, &context::SetupSettingsContext::lampResetDone);
@@ -478,8 +482,7 @@ TEST_P(LampCountersOnTheScreen, AnUndecidedResetIsSettledWhenTheScreenNextReadsT
     tapIn("settingsTable", "backButton");
     page = rig->waitFor("setupPage");
     ASSERT_NE(page, nullptr);
-    tapOnPage("setupSettingsButton");
-    screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    screen = openSettings();
     ASSERT_NE(screen, nullptr);
     const QString hours = QString::number(taken ? 12 : 16); // the hours since the last reset
     EXPECT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == hours; }))
