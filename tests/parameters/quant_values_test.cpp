@@ -63,8 +63,8 @@ TEST_F(ParametersPages, QuantificationSettersRoundStampAndRefuseWhatNamesNothing
         bool stamped;
     };
     const Case cases[] = {
-        {"a beyond its decimals", [&] { screen->setaValue("1.23456"); }, [&] { return screen->aValue(); }, "1.2346",
-         true},
+        {"a beyond its decimals", [&] { screen->setaValue("1.23456"); }, [&] { return screen->aValue(); },
+         "1.2346", true},
         {"g", [&] { screen->setgValue("2"); }, [&] { return screen->gValue(); }, "2.0000", true},
         {"a constant that is no number", [&] { screen->setbValue("abc"); }, [&] { return screen->bValue(); },
          "0.0000", false},
@@ -72,7 +72,8 @@ TEST_F(ParametersPages, QuantificationSettersRoundStampAndRefuseWhatNamesNothing
          [&] { return screen->printOutValue(); }, tr.getEPrintoutType_LongStr(), false},
         {"export to USB", [&] { screen->setExportToUsbValue(tr.getEPrintoutType_ShortStr()); },
          [&] { return screen->exportToUsbValue(); }, tr.getEPrintoutType_ShortStr(), false},
-        {"fixed ID", [&] { screen->setIdNameValue("S-7"); }, [&] { return screen->idNameValue(); }, "S-7", false},
+        {"fixed ID", [&] { screen->setIdNameValue("S-7"); }, [&] { return screen->idNameValue(); }, "S-7",
+         false},
         {"sample ID naming no choice", [&] { screen->setSampleIDValue("Sometimes"); },
          [&] { return screen->sampleIDValue(); }, tr.getESampleIDType_NoneStr(), false},
         {"calculation type naming no choice", [&] { screen->setQuantificationCalibValue("Guess"); },
@@ -114,9 +115,9 @@ TEST_F(ParametersPages, QuantificationFormulaCheckFollowsWavelengthsConstantsAnd
         bool valid;
     };
     const Case cases[] = {
-        {"", "1", false},         {"x*A1", "0", false},   {"x*A1", "0.5", true}, {"A2", "1", false},
-        {"T2+1", "1", false},     {"A12", "1", true},     {"y", "1", false},     {"a*A1", "1", true},
-        {"log(A1)", "1", false},  {"sqrt(A1)", "1", true}, {"A1", "1", true},
+        {"", "1", false},        {"x*A1", "0", false},    {"x*A1", "0.5", true}, {"A2", "1", false},
+        {"T2+1", "1", false},    {"A12", "1", true},      {"y", "1", false},     {"a*A1", "1", true},
+        {"log(A1)", "1", false}, {"sqrt(A1)", "1", true}, {"A1", "1", true},
     };
     for (const Case& c : cases) {
         screen->setFormulaResAuxXValueValue(c.xValue);
@@ -199,7 +200,8 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
         QString absorbances;
         QuantificationParametersContext::parseDataPointText(c.text, concentration, absorbances);
         EXPECT_EQ(concentration, c.concentration) << c.text.toStdString();
-        EXPECT_EQ(absorbances.split(',', Qt::SkipEmptyParts).join(','), c.absorbances) << c.text.toStdString();
+        EXPECT_EQ(absorbances.split(',', Qt::SkipEmptyParts).join(','), c.absorbances)
+            << c.text.toStdString();
     }
 
     // A first slot left empty keeps the others: reading loads every stored standard.
@@ -497,7 +499,8 @@ TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)
         int decimals;
         size_t rows;
     };
-    const Case cases[] = {{0, false, 1, 0}, {2, false, 1, 10}, {6, false, 1, 20}, {1, true, 1, 7}, {1, false, 7, 5}};
+    const Case cases[] = {
+        {0, false, 1, 0}, {2, false, 1, 10}, {6, false, 1, 20}, {1, true, 1, 7}, {1, false, 7, 5}};
     for (const Case& c : cases) {
         MFQuantificationRecord& quant = quantOf(*screen);
         quant.m_resultNum = static_cast<EResultNum>(c.resultNum);
@@ -509,7 +512,8 @@ TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)
             EXPECT_EQ(rows.back(), Rows::value_type(tr.getDecimalPlaceStr(), QString()));
         }
     }
-    EXPECT_TRUE(screen->printExpansion(screen->methodNameName()).empty()) << "a general row stands for itself";
+    EXPECT_TRUE(screen->printExpansion(screen->methodNameName()).empty())
+        << "a general row stands for itself";
     EXPECT_TRUE(screen->printExpansion(tr.getDatapointsStr()).empty()) << "no standards for a formula";
 
     quanttest::makeCurve(*screen);

@@ -2,9 +2,9 @@
 // stack, the standards' table and stored texts, the curve fit and the graph.
 
 #include "brelantismodel/ChartSensorAdjustmentModel.h"
-#include "context/shared/ContextHelper.h"
 #include "context/parameters/ParameterFields.h"
 #include "context/scanquantcolour/QuantificationParametersContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "setup/SystemInfo.h"
@@ -23,11 +23,15 @@ using translator::UVTranslator;
 using QuantRecord = MFQuantificationRecord;
 
 std::string QuantRecord::*const kStoredPoints[] = {
-    &QuantRecord::m_datapoint_1,  &QuantRecord::m_datapoint_2,  &QuantRecord::m_datapoint_3,  &QuantRecord::m_datapoint_4,  &QuantRecord::m_datapoint_5,
-    &QuantRecord::m_datapoint_6,  &QuantRecord::m_datapoint_7,  &QuantRecord::m_datapoint_8,  &QuantRecord::m_datapoint_9,  &QuantRecord::m_datapoint_10,
-    &QuantRecord::m_datapoint_11, &QuantRecord::m_datapoint_12, &QuantRecord::m_datapoint_13, &QuantRecord::m_datapoint_14, &QuantRecord::m_datapoint_15,
-    &QuantRecord::m_datapoint_16, &QuantRecord::m_datapoint_17, &QuantRecord::m_datapoint_18, &QuantRecord::m_datapoint_19, &QuantRecord::m_datapoint_20,
-    &QuantRecord::m_datapoint_21, &QuantRecord::m_datapoint_22, &QuantRecord::m_datapoint_23, &QuantRecord::m_datapoint_24, &QuantRecord::m_datapoint_25};
+    &QuantRecord::m_datapoint_1,  &QuantRecord::m_datapoint_2,  &QuantRecord::m_datapoint_3,
+    &QuantRecord::m_datapoint_4,  &QuantRecord::m_datapoint_5,  &QuantRecord::m_datapoint_6,
+    &QuantRecord::m_datapoint_7,  &QuantRecord::m_datapoint_8,  &QuantRecord::m_datapoint_9,
+    &QuantRecord::m_datapoint_10, &QuantRecord::m_datapoint_11, &QuantRecord::m_datapoint_12,
+    &QuantRecord::m_datapoint_13, &QuantRecord::m_datapoint_14, &QuantRecord::m_datapoint_15,
+    &QuantRecord::m_datapoint_16, &QuantRecord::m_datapoint_17, &QuantRecord::m_datapoint_18,
+    &QuantRecord::m_datapoint_19, &QuantRecord::m_datapoint_20, &QuantRecord::m_datapoint_21,
+    &QuantRecord::m_datapoint_22, &QuantRecord::m_datapoint_23, &QuantRecord::m_datapoint_24,
+    &QuantRecord::m_datapoint_25};
 constexpr int kMaxPoints = 25;
 
 QStringList readingsOf(const QString& joined)
@@ -257,8 +261,8 @@ model::NormalListModel* QuantificationParametersContext::dataPointsModel()
     if (m_dataPointsModel == nullptr) {
         const UVTranslator& tr = UVTranslator::current();
         m_dataPointsModel = new model::NormalListModel(
-            this, {QStringLiteral("No."), tr.getConcentrationStr(), tr.getAbsorbanceStr()}, buildDataPointRows(),
-            false);
+            this, {QStringLiteral("No."), tr.getConcentrationStr(), tr.getAbsorbanceStr()},
+            buildDataPointRows(), false);
     }
     return m_dataPointsModel;
 }
@@ -291,8 +295,9 @@ void QuantificationParametersContext::setPointMeasurements(int value)
 
 QString QuantificationParametersContext::pointConcentration() const
 {
-    return m_strPointConcentration.isEmpty() ? QString()
-                                             : m_strPointConcentration + QLatin1Char(' ') + curveResUnitValue();
+    return m_strPointConcentration.isEmpty()
+               ? QString()
+               : m_strPointConcentration + QLatin1Char(' ') + curveResUnitValue();
 }
 
 void QuantificationParametersContext::setPointAbsorbance(const QString& value)
@@ -329,7 +334,8 @@ void QuantificationParametersContext::setPointConcentration(const QString& value
 {
     const bool isNew = m_listIndex == curveDataPointsCount();
     if (m_mapDataPoints.find(value) != m_mapDataPoints.end()) {
-        const bool same = NumericTextLess::valueOf(m_strPointConcentration) == NumericTextLess::valueOf(value);
+        const bool same =
+            NumericTextLess::valueOf(m_strPointConcentration) == NumericTextLess::valueOf(value);
         const UVTranslator& tr = UVTranslator::current();
         if (!same || (isNew && m_strPointConcentration.isEmpty()))
             showPopup(1, 5, tr.getInfoPopupTitleStr(), tr.getPopupConcentrationErrorContentStr());
@@ -412,15 +418,16 @@ void QuantificationParametersContext::delDataPointsItem(int index)
         return;
     m_nDelDataPointIndex = index;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(2, 19, tr.getPopupdeldatapointtitleStr(), tr.getPopupdeldatapointcontentStr(), [this](int answer) {
-        if (answer != 13)
-            return;
-        eraseDataPointRow(m_nDelDataPointIndex);
-        Q_EMIT curveDataPointsCountChanged();
-        clearStoredDataPoints();
-        rebuildDataPointRows();
-        closePage(m_returnPage);
-    });
+    showPopup(2, 19, tr.getPopupdeldatapointtitleStr(), tr.getPopupdeldatapointcontentStr(),
+              [this](int answer) {
+                  if (answer != 13)
+                      return;
+                  eraseDataPointRow(m_nDelDataPointIndex);
+                  Q_EMIT curveDataPointsCountChanged();
+                  clearStoredDataPoints();
+                  rebuildDataPointRows();
+                  closePage(m_returnPage);
+              });
 }
 
 void QuantificationParametersContext::delAllDataPointsItem()
@@ -481,7 +488,8 @@ bool QuantificationParametersContext::checkDataPointsMeasured(bool fromGraph)
     for (const auto& point : m_mapDataPoints)
         if (measured(point.second))
             ++withReadings;
-    const int type = m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
+    const int type =
+        m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
     const int needed = type == 1 ? 3 : type == 2 ? 4 : 2;
     if (withReadings >= needed)
         return true;
@@ -570,7 +578,8 @@ void QuantificationParametersContext::calculateCurve()
             const decfloat kValue = parsed(k, kText);
             const decfloat dValue = calc.m_forceZero ? decfloat(0) : parsed(d, dText);
             if (lowest == highest)
-                formula = QStringLiteral("A = %1").arg(QString::fromStdString(rescaled(lowest, -3).toString()));
+                formula =
+                    QStringLiteral("A = %1").arg(QString::fromStdString(rescaled(lowest, -3).toString()));
             else if (calc.m_forceZero)
                 formula = QStringLiteral("c(A)=%1A").arg(kText);
             else
@@ -635,39 +644,41 @@ void QuantificationParametersContext::askCurveDeletion()
     if (curveDataPointsCount() == 0)
         return;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(2, 19, tr.getPopupdeletecurvetitleStr(), tr.getPopupdeletecurvecontentStr(), [this](int answer) {
-        if (answer == 13) {
-            clearStoredDataPoints();
-            m_mapDataPoints.clear();
-            Q_EMIT curveDataPointsCountChanged();
-            m_nPointMeasurements = 0;
-            m_strPointConcentration.clear();
-            m_strPointAbsorbances.clear();
-            m_listIndex = 0;
-            rebuildDataPointRows();
-        } else if (answer == 12) {
-            if (m_opticalPathHandle.getCopy()) {
-                MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
-                parameterfields::setCode(path.m_cuvettePosition, m_prevCuvettePosition);
-                int unit = static_cast<int>(path.m_opticalPathUnit);
-                ContextHelper::getPathLengthByCuvetteType(m_prevCuvettePosition, path.m_currentPathLength, unit);
-                parameterfields::setCode(path.m_opticalPathUnit, unit);
-                Q_EMIT pathLengthFixedValueChanged();
+    showPopup(
+        2, 19, tr.getPopupdeletecurvetitleStr(), tr.getPopupdeletecurvecontentStr(), [this](int answer) {
+            if (answer == 13) {
+                clearStoredDataPoints();
+                m_mapDataPoints.clear();
+                Q_EMIT curveDataPointsCountChanged();
+                m_nPointMeasurements = 0;
+                m_strPointConcentration.clear();
+                m_strPointAbsorbances.clear();
+                m_listIndex = 0;
+                rebuildDataPointRows();
+            } else if (answer == 12) {
+                if (m_opticalPathHandle.getCopy()) {
+                    MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
+                    parameterfields::setCode(path.m_cuvettePosition, m_prevCuvettePosition);
+                    int unit = static_cast<int>(path.m_opticalPathUnit);
+                    ContextHelper::getPathLengthByCuvetteType(m_prevCuvettePosition, path.m_currentPathLength,
+                                                              unit);
+                    parameterfields::setCode(path.m_opticalPathUnit, unit);
+                    Q_EMIT pathLengthFixedValueChanged();
+                }
+                if (m_calculationHandle.getCopy()) {
+                    parameterfields::setCode(m_calculationHandle.getCopy()->getRecord().m_calculationType,
+                                             m_prevCalculationType);
+                    if (m_photometricHandle.getCopy())
+                        parameterfields::setCode(m_photometricHandle.getCopy()->getRecord().m_unit,
+                                                 m_prevCalculationType == 1 ? 3 : 1);
+                    Q_EMIT quantificationCalibValueChanged();
+                }
+                if (m_wavePathHandle.getCopy()) {
+                    m_wavePathHandle.getCopy()->getRecord().m_lamdaMeasure = m_prevLamdaMeasure;
+                    Q_EMIT lamadaMeasValueChanged();
+                }
             }
-            if (m_calculationHandle.getCopy()) {
-                parameterfields::setCode(m_calculationHandle.getCopy()->getRecord().m_calculationType,
-                                         m_prevCalculationType);
-                if (m_photometricHandle.getCopy())
-                    parameterfields::setCode(m_photometricHandle.getCopy()->getRecord().m_unit,
-                                             m_prevCalculationType == 1 ? 3 : 1);
-                Q_EMIT quantificationCalibValueChanged();
-            }
-            if (m_wavePathHandle.getCopy()) {
-                m_wavePathHandle.getCopy()->getRecord().m_lamdaMeasure = m_prevLamdaMeasure;
-                Q_EMIT lamadaMeasValueChanged();
-            }
-        }
-    });
+        });
 }
 
 void QuantificationParametersContext::askCurveUpdate()
@@ -676,15 +687,16 @@ void QuantificationParametersContext::askCurveUpdate()
         curveDataPointsCount() == 0)
         return;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(1, 19, tr.getPopupupdatecurvetitleStr(), tr.getPopupupdatecurvecontentStr(), [this](int answer) {
-        if (answer != 12 || !m_calculationHandle.getCopy())
-            return;
-        MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
-        calc.m_forceZero = m_prevForceZero;
-        Q_EMIT curveForceZeroValueChanged();
-        parameterfields::setCode(calc.m_curveType, m_prevCurveType);
-        Q_EMIT curveResTypeValueChanged();
-    });
+    showPopup(1, 19, tr.getPopupupdatecurvetitleStr(), tr.getPopupupdatecurvecontentStr(),
+              [this](int answer) {
+                  if (answer != 12 || !m_calculationHandle.getCopy())
+                      return;
+                  MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
+                  calc.m_forceZero = m_prevForceZero;
+                  Q_EMIT curveForceZeroValueChanged();
+                  parameterfields::setCode(calc.m_curveType, m_prevCurveType);
+                  Q_EMIT curveResTypeValueChanged();
+              });
 }
 
 } // namespace context

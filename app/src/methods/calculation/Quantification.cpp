@@ -1,10 +1,10 @@
 #include "methods/calculation/Quantification.h"
 
+#include "methods/calculation/ResultMarks.h"
+#include "methods/calculation/SampleResults.h"
 #include "methods/steps/DataPointText.h"
 #include "methods/steps/FormulaText.h"
 #include "methods/steps/TextList.h"
-#include "methods/calculation/ResultMarks.h"
-#include "methods/calculation/SampleResults.h"
 #include "translator/UVTranslator.h"
 #include "util/calc/CurveFitting.h"
 #include "util/calc/DecimalDigits.h"
