@@ -7,6 +7,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
+#include "methods/steps/Readings.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
@@ -43,6 +44,20 @@ QStringList readingsOf(const QString& joined)
 bool measured(const QString& joined)
 {
     return ContextHelper::readingCount(readingsOf(joined)) > 0;
+}
+
+// The standards as the curve's fit and its check take them: the
+// concentration to 5 decimals, the readings that are numbers.
+method::readings::CurveStandards curveStandards(const QuantificationDataPointTable& points)
+{
+    method::readings::CurveStandards standards;
+    for (const auto& point : points) {
+        std::vector<std::string> readings;
+        for (const QString& reading : readingsOf(point.second))
+            readings.push_back(reading.toStdString());
+        standards.add(rescaled(decfloat(point.first.toDouble()), -5), readings);
+    }
+    return standards;
 }
 
 // A formatted coefficient of the curve's formula.
@@ -484,14 +499,9 @@ QString QuantificationParametersContext::curveR2Text() const
 
 bool QuantificationParametersContext::checkDataPointsMeasured(bool fromGraph)
 {
-    int withReadings = 0;
-    for (const auto& point : m_mapDataPoints)
-        if (measured(point.second))
-            ++withReadings;
     const int type =
         m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
-    const int needed = type == 1 ? 3 : type == 2 ? 4 : 2;
-    if (withReadings >= needed)
+    if (curveStandards(m_mapDataPoints).enoughFor(type))
         return true;
     const UVTranslator& tr = UVTranslator::current();
     if (!fromGraph)
@@ -541,16 +551,9 @@ void QuantificationParametersContext::calculateCurve()
     if (!m_calculationHandle.getCopy())
         return;
     MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
-    std::vector<decfloat> concentrations;
-    std::vector<decfloat> absorbances;
-    for (const auto& point : m_mapDataPoints) {
-        decfloat mean;
-        if (!ContextHelper::meanAbsorbance(readingsOf(point.second), mean))
-            continue;
-        concentrations.push_back(rescaled(decfloat(point.first.toDouble()), -5));
-        absorbances.push_back(mean);
-    }
-    const size_t n = absorbances.size();
+    const method::readings::CurveStandards standards = curveStandards(m_mapDataPoints);
+    const std::vector<decfloat>& concentrations = standards.concentrations();
+    const std::vector<decfloat>& absorbances = standards.absorbances();
     QString formula;
     decfloat r2(0);
     decfloat r;
@@ -561,7 +564,7 @@ void QuantificationParametersContext::calculateCurve()
         text = coefficientText(value);
         return decfloat(text.toStdString().c_str());
     };
-    if (type == 0 && n >= 2) {
+    if (type == 0 && standards.enoughFor(type)) {
         decfloat k;
         decfloat d;
         if (util::calc::fitLinear(absorbances, concentrations, k, d, r, r2, calc.m_forceZero)) {
@@ -587,7 +590,7 @@ void QuantificationParametersContext::calculateCurve()
             coefficients = {dValue, kValue, decfloat("0.000"), decfloat("0.000")};
             fitted = !k.isNaN() || lowest == highest;
         }
-    } else if (type == 1 && n >= 3) {
+    } else if (type == 1 && standards.enoughFor(type)) {
         decfloat q;
         decfloat k;
         decfloat d;
@@ -599,7 +602,7 @@ void QuantificationParametersContext::calculateCurve()
             formula = QStringLiteral("c(A)=%1A²+%2A+%3").arg(qText, kText, dText);
             fitted = true;
         }
-    } else if (type == 2 && n >= 4) {
+    } else if (type == 2 && standards.enoughFor(type)) {
         decfloat p;
         decfloat q;
         decfloat k;
