@@ -38,7 +38,8 @@ public:
     // when λ is not shown. Keeps at most kSlots; textOf gives the text of a
     // measuring wavelength (index 1 to 5), λ has one decimal. The rows are
     // built anew.
-    void setWavelengths(QVector<int> wavelengths, const std::function<QString(int index, int tenths)>& textOf);
+    void setWavelengths(QVector<int> wavelengths,
+                        const std::function<QString(int index, int tenths)>& textOf);
     // The slots in use, λ included.
     int slotCount() const { return m_slotCount; }
 

@@ -20,7 +20,8 @@ class BlankPerformanceTestResultContext : public BlankResultContext
     Q_PROPERTY(bool isServiceMode READ getIsServiceMode CONSTANT)
 
 public:
-    BlankPerformanceTestResultContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    BlankPerformanceTestResultContext(hmi::ContextManager* manager,
+                                      resource::MethodEditSession methodSession);
     // Deletes the online screen when it was never pushed.
     ~BlankPerformanceTestResultContext() override;
 

@@ -37,7 +37,8 @@ class OnlineScreenPerformanceTestBlankContext : public BlankValuesScreen
 public:
     // Without the method's lease, or without its wave-path or performance-test
     // step: no list, no chart and no screen after the blank.
-    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager,
+                                            resource::MethodEditSession methodSession);
     // Deletes the screen made for after the blank when it was never shown.
     ~OnlineScreenPerformanceTestBlankContext() override;
 

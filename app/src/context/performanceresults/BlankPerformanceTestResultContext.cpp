@@ -1,18 +1,19 @@
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
+#include "context/measurement/PreparedContexts.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
 #include "context/performanceresults/PerformanceTestOnlineResultContext.h"
-#include "context/measurement/PreparedContexts.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "translator/UVTranslator.h"
 
 namespace context {
 
-BlankPerformanceTestResultContext::BlankPerformanceTestResultContext(hmi::ContextManager* manager,
-                                                                     resource::MethodEditSession methodSession)
-    : BlankResultContext(QStringLiteral("ResultPerformanceBlankScreen.qml"), manager, std::move(methodSession))
+BlankPerformanceTestResultContext::BlankPerformanceTestResultContext(
+    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
+    : BlankResultContext(QStringLiteral("ResultPerformanceBlankScreen.qml"), manager,
+                         std::move(methodSession))
 {
     if (!m_methodSession.isActive())
         return;
