@@ -1,9 +1,10 @@
 #pragma once
 // The rows of a fixed-wavelength blank screen: the correction wavelength λ
 // (index 0) and up to five measuring wavelengths (1 to 5), each with its
-// status text ("---" until a value arrives, then Done, or Stop where a
-// stopped blank ended), the list rows shown, and every value received with
-// its gain in arrival order. A scan blank keeps its points in the rows.
+// status text ("---" until a value arrives, then Done, or Stop or Failed
+// where a stopped or failed blank ended), the list rows shown, and every
+// value received with its gain in arrival order. A scan blank keeps its
+// points in the rows.
 
 #include "model/NormalListModel.h"
 
@@ -59,6 +60,10 @@ public:
     void setStatus(int index, const QString& text);
     // The first row from `from` on still showing "---", or -1.
     int firstRowWithoutValue(int from) const;
+    // A blank whose answer was refused whole: every measuring row still
+    // showing "---", and λ's while it is shown, says the text. False (no
+    // row changed) when every measuring row has its value.
+    bool markRowsWithoutValue(const QString& text);
 
     // The rows the list shows: without the λ row when λ is hidden.
     model::TextRows shownRows() const;

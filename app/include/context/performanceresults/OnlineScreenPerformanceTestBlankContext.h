@@ -79,6 +79,9 @@ public Q_SLOTS:
     void init_WaveLength_Value(QVector<int> vecWavelength);
     void blank_analysis_done(bool bUserStop, bool bReMeasureBlank);
     void analysis_done(bool bUserStop);
+    // The blank failed (its answer refused, its error told): its end is
+    // told as such, not as a stop.
+    void analysis_failed() { m_blankFailed = true; }
     void setOnlyBlankMeasure(bool bOnlyBlank) { m_onlyBlankMeasure = bOnlyBlank; }
     void initOpticalPathSuccess(bool isInitSuccess);
     void beforeBlankOpticalPathRecheck(int cuvettepos) override;
@@ -97,6 +100,7 @@ private:
     // method (not in service mode); true when it can be reused.
     bool recheckStoredBlank(int cuvettepos);
     void storeBlank();
+    // The row where the blank ended says how: stopped, or failed.
     void markStoppedWavelength();
     void finishAnalysis(bool stopped);
     // The blank result screen: made with this screen, its online screen
@@ -113,6 +117,7 @@ private:
     bool m_isBlankAnalysisDone = false;
     bool m_isBlankAnalysisEverDone = false;
     bool m_isBlankMeasurementStopped = false;
+    bool m_blankFailed = false;
     std::atomic<bool> m_onlyBlankMeasure{false};
     int m_blankDoneCount = 0;
     // The end of the analysis is handled once (the step's report or an

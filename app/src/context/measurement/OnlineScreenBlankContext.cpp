@@ -497,14 +497,8 @@ void OnlineScreenBlankContext::markInterruptedBlank(const QString& stop)
         return;
     // A failed blank's answer is refused whole: each row still without a
     // value failed with it.
-    if (m_blankFailed && m_table.firstRowWithoutValue(1) >= 0) {
-        if (m_table.lamdaVisible() && rows[0].size() > 1 &&
-            rows[0][1] == QStringLiteral("*") + BlankWavelengthRows::noValueText())
-            m_table.setRowStatus(0, stop);
-        for (int row = m_table.firstRowWithoutValue(1); row >= 0; row = m_table.firstRowWithoutValue(row + 1))
-            m_table.setRowStatus(row, stop);
+    if (m_blankFailed && m_table.markRowsWithoutValue(stop))
         return;
-    }
     if (slots == static_cast<int>(m_table.values().size())) {
         m_table.setRowStatus(static_cast<int>(rows.size()) - 1, stop);
         return;

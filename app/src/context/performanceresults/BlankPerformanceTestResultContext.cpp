@@ -60,10 +60,12 @@ void BlankPerformanceTestResultContext::refreshTable()
     const int offset = isLamdaVisible() ? 0 : -1;
     if (isLamdaVisible())
         table->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
+    // From where the blank was stopped, or failed, on.
     const QString stop = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+    const QString failed = translator::UVTranslator::current().getEResultType_FailStr();
     bool stopped = false;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        stopped = stopped || (rows[i].size() > 1 && rows[i][1] == stop);
+        stopped = stopped || (rows[i].size() > 1 && (rows[i][1] == stop || rows[i][1] == failed));
         if (stopped)
             table->setRowStyle(static_cast<int>(i) + offset, model::RowPropertiesModel::Highlighted1);
     }

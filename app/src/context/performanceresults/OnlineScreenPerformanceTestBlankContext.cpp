@@ -134,6 +134,7 @@ void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, 
         [this](QVector<int> wavelengths, bool) { init_WaveLength_Value(std::move(wavelengths)); }, queued);
     connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &S::blank_analysis_done, queued);
+    connect(blank, &CContext::signal_analysis_failed, this, &S::analysis_failed, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &S::analysis_done, queued);
 }
 
@@ -523,10 +524,15 @@ void OnlineScreenPerformanceTestBlankContext::markStoppedWavelength()
     const int rows = static_cast<int>(m_table.rows().size());
     if (rows == 0)
         return;
-    if (static_cast<int>(m_table.values().size()) == m_table.slotCount() - 1)
-        m_table.setRowStatus(rows - 1, BlankWavelengthRows::stopText());
-    else
-        m_table.setRowStatus(m_table.firstRowWithoutValue(0), BlankWavelengthRows::stopText());
+    // A failed blank's answer is refused whole: each wavelength still
+    // without a value failed with it.
+    const QString text = m_blankFailed ? BlankWavelengthRows::failedText() : BlankWavelengthRows::stopText();
+    if (!m_blankFailed || !m_table.markRowsWithoutValue(text)) {
+        if (static_cast<int>(m_table.values().size()) == m_table.slotCount() - 1)
+            m_table.setRowStatus(rows - 1, text);
+        else
+            m_table.setRowStatus(m_table.firstRowWithoutValue(0), text);
+    }
     m_table.refresh(m_listModel);
 }
 
@@ -555,6 +561,8 @@ bool OnlineScreenPerformanceTestBlankContext::showAfterBlankScreen(bool stopped)
     screen->setJobId(jobId());
     screen->setCuvettePos(cuvette_Pos());
     screen->setBlankStopped(stopped);
+    // Its failure's popup stays over it.
+    screen->setBlankFailed(m_blankFailed);
     screen->setBlankResults(m_table.rows());
     unlistPreparedContext(screen);
     contextManager()->pushContext(screen);
