@@ -55,14 +55,15 @@ TEST(ResultKitRules, DisplayRangeCheck)
              k.m_dilutionfactor = decfloat(2);
          },
          "9", "9.00", "9.00", testkit::kInRange},
-        {"no range for the path length", [](MFTervalinRecord& k) { k.m_rangeLows.clear(); }, "1.0", "1.00", "NaN",
-         testkit::kOutOfRange},
+        {"no range for the path length", [](MFTervalinRecord& k) { k.m_rangeLows.clear(); }, "1.0", "1.00",
+         "NaN", testkit::kOutOfRange},
     };
     for (const RangeCase& c : cases) {
         MFTervalinRecord kit = syntheticKit();
         c.change(kit);
         QString value = QString::fromUtf8(c.value);
-        const int verdict = testkit::checkDisplayRange(kit, eCuvettePosition_10mm, value, QString::fromUtf8(c.formatted));
+        const int verdict =
+            testkit::checkDisplayRange(kit, eCuvettePosition_10mm, value, QString::fromUtf8(c.formatted));
         EXPECT_EQ(value, QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(verdict, c.verdict) << c.name;
     }
@@ -75,8 +76,10 @@ TEST(ResultKitRules, DisplayRangeCheck)
 TEST(ResultKitRules, TheHeaderSetsTheUnitApart)
 {
     const auto& tr = translator::UVTranslator::current();
-    EXPECT_EQ(testkit::resultHeader("mg/l"), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText() + " [mg/l]"}));
-    EXPECT_EQ(testkit::resultHeader(QString()), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText()}));
+    EXPECT_EQ(testkit::resultHeader("mg/l"),
+              (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText() + " [mg/l]"}));
+    EXPECT_EQ(testkit::resultHeader(QString()),
+              (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText()}));
 }
 
 TEST(ResultKitRules, ColumnRangeCheck)
@@ -116,7 +119,8 @@ TEST(ResultKitRules, UnitsByKitGroup)
         const char* list;
         const char* shown;
     } cases[] = {
-        {"plain kit, two units", 123456, "Fe", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l", "mg/l"},
+        {"plain kit, two units", 123456, "Fe", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l",
+         "mg/l"},
         {"one unit", 123456, "Fe", "mg/l", false, testkit::UnitRule::Online, "mg/l", "mg/l"},
         {"hardness in degrees", 742385, "°dH,CaCO₃", "mg/l,mmol/l", false, testkit::UnitRule::Online, "", ""},
         {"hardness on the result screen", 759026, "CaCO₃,°dH", "mg/l", false, testkit::UnitRule::Result,
@@ -124,7 +128,8 @@ TEST(ResultKitRules, UnitsByKitGroup)
         {"hardness online", 759026, "CaCO₃,°dH", "mg/l", false, testkit::UnitRule::Online, "mg/l", "mg/l"},
         {"OH", 795203, "OH,CaCO₃", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mmol/l", "mmol/l"},
         {"CaCO₃", 795203, "CaCO₃,OH", "mg/l,mmol/l", false, testkit::UnitRule::Result, "mg/l", "mg/l"},
-        {"microgram kit", 783592, "Pb", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l", "µg/l"},
+        {"microgram kit", 783592, "Pb", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l",
+         "µg/l"},
     };
     for (const auto& c : cases) {
         MFTervalinRecord kit = syntheticKit();
@@ -167,8 +172,8 @@ TEST_F(ResultScreens, SampleResultShowsTheVerdictAndStoresAUnitChange)
     storeKit(syntheticKit());
     // The results in mg/l and mmol/l; the raw value lies above the range
     // but inside its display band.
-    auto* result = new context::TervalinResultContext(navigator(), session(), false, {{"Fe", "5.50", "", "Red"}},
-                                                      {"Fe,5.50,0.098"}, false);
+    auto* result = new context::TervalinResultContext(navigator(), session(), false,
+                                                      {{"Fe", "5.50", "", "Red"}}, {"Fe,5.50,0.098"}, false);
     result->setAbsorbanceValue("0.734");
     result->setLotIdValue("LOT00001");
     result->setSampeIdValue("Well 3");
@@ -218,7 +223,8 @@ TEST_F(ResultScreens, ADifferentialResultHidesTheDifferenceOfAnOutOfRangeRow)
     };
     for (const auto& c : cases) {
         context::TervalinResultContext result(navigator(), session(), false, c.rows, {}, false);
-        EXPECT_EQ(result.shownRows(), c.shown) << c.rows[0][1].toStdString() << " " << c.rows[1][1].toStdString();
+        EXPECT_EQ(result.shownRows(), c.shown)
+            << c.rows[0][1].toStdString() << " " << c.rows[1][1].toStdString();
     }
 }
 
