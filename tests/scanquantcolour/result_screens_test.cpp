@@ -542,6 +542,12 @@ TEST_F(ScanQuantColourPages, SpectralColourResultDrawsItsSpectrumAndSaysStopAfte
                                     {"x,0.3101,Black", "y,0.3162,Black"}, 1, {380.0, 0.0, 400.0, 100.0},
                                     false);
     EXPECT_EQ(chromaticity.getYUnit(), tr.getEUnit_transmittanceStr());
+    // Failed after its first result was kept: the one value shown says so.
+    ColorResultContext failed(navigator(), resource::MethodEditSession("471"), {},
+                              {"x,0.3101,Black", "y," + tr.getEResultType_FailStr() + ",Black"}, 1,
+                              {380.0, 0.0, 400.0, 100.0}, false);
+    failed.setMeasurementFailed(true);
+    EXPECT_EQ(failed.resultInfo().toStdString(), tr.getEResultType_FailStr().toStdString());
 
     addMethod(colourMethod("470", 11, 1));
     auto* screen = new ColorResultContext(navigator(), resource::MethodEditSession("470"), rows,

@@ -232,22 +232,41 @@ TEST_F(ResultScreens, BlankSeriesAsksBeforeMeasuringAgain)
 {
     storeKit(syntheticKit());
     ContextHelper::setTervalinMeasureKind(2);
-    const model::TextRows rows = {{"1", "0.101"}, {"2", "0.103"}, {"3", "---"},
-                                  {"4", "---"},   {"5", "---"},   {"Ø", "0.102"}};
-    auto* result = new context::TervalinResultContext(navigator(), session(), true, rows, {}, false);
-    navigator()->pushContext(result);
-    ASSERT_NE(pageOf("resultTervalinScreen"), nullptr);
-    EXPECT_EQ(result->getModel()->rowCount(), 6);
-    screenshot("ResultTervalinScreen-blank");
-
-    result->promptStartButtonEvent();
+    // The question counts the rows with a reading: not a row still to come,
+    // nor one whose text is none (empty, failed, an older store's "N/A").
+    const model::TextRows cases[] = {
+        {{"1", "0.101"}, {"2", "0.103"}, {"3", "---"}, {"4", "---"}, {"5", "---"}, {"Ø", "0.102"}},
+        {{"1", "0.101"},
+         {"2", ""},
+         {"3", tr().getEResultType_FailStr()},
+         {"4", "N/A"},
+         {"5", "0.103"},
+         {"Ø", "0.102"}},
+    };
     const QString question = tr().getPopupMeasurereagentnumberContentStr().arg("0.102").arg(2);
-    ASSERT_TRUE(waitForPopup(question));
-    // Cancel keeps the screen and the plain answer.
-    tap("stackCancelButton");
-    ASSERT_TRUE(testsupport::waitUntil([&] { return popupMessage().isEmpty(); }));
-    EXPECT_EQ(top(), result);
-    EXPECT_EQ(ContextHelper::getBlankMeasureChoice(), 11);
+    context::TervalinResultContext* result = nullptr;
+    for (const model::TextRows& rows : cases) {
+        SCOPED_TRACE(rows[2][1].toStdString());
+        if (result != nullptr) {
+            navigator()->popContext(result);
+            testsupport::settle();
+        }
+        result = new context::TervalinResultContext(navigator(), session(), true, rows, {}, false);
+        navigator()->pushContext(result);
+        ASSERT_NE(pageOf("resultTervalinScreen"), nullptr);
+        EXPECT_EQ(result->getModel()->rowCount(), 6);
+        if (&rows == &cases[0])
+            screenshot("ResultTervalinScreen-blank");
+
+        result->promptStartButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !popupMessage().isEmpty(); }));
+        EXPECT_EQ(popupMessage().toStdString(), question.toStdString());
+        // Cancel keeps the screen and the plain answer.
+        tap("stackCancelButton");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return popupMessage().isEmpty(); }));
+        EXPECT_EQ(top(), result);
+        EXPECT_EQ(ContextHelper::getBlankMeasureChoice(), 11);
+    }
     // Measure and average: the screen leaves with a plain restart.
     bool restarted = false;
     QObject::connect(result, qOverload<bool>(&context::UVContextBase::restart),
