@@ -17,7 +17,9 @@
 #include "result/ResultRack.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -63,8 +65,8 @@ TEST_F(ParametersPages, QuantificationSettersRoundStampAndRefuseWhatNamesNothing
         bool stamped;
     };
     const Case cases[] = {
-        {"a beyond its decimals", [&] { screen->setaValue("1.23456"); }, [&] { return screen->aValue(); }, "1.2346",
-         true},
+        {"a beyond its decimals", [&] { screen->setaValue("1.23456"); }, [&] { return screen->aValue(); },
+         "1.2346", true},
         {"g", [&] { screen->setgValue("2"); }, [&] { return screen->gValue(); }, "2.0000", true},
         {"a constant that is no number", [&] { screen->setbValue("abc"); }, [&] { return screen->bValue(); },
          "0.0000", false},
@@ -72,7 +74,8 @@ TEST_F(ParametersPages, QuantificationSettersRoundStampAndRefuseWhatNamesNothing
          [&] { return screen->printOutValue(); }, tr.getEPrintoutType_LongStr(), false},
         {"export to USB", [&] { screen->setExportToUsbValue(tr.getEPrintoutType_ShortStr()); },
          [&] { return screen->exportToUsbValue(); }, tr.getEPrintoutType_ShortStr(), false},
-        {"fixed ID", [&] { screen->setIdNameValue("S-7"); }, [&] { return screen->idNameValue(); }, "S-7", false},
+        {"fixed ID", [&] { screen->setIdNameValue("S-7"); }, [&] { return screen->idNameValue(); }, "S-7",
+         false},
         {"sample ID naming no choice", [&] { screen->setSampleIDValue("Sometimes"); },
          [&] { return screen->sampleIDValue(); }, tr.getESampleIDType_NoneStr(), false},
         {"calculation type naming no choice", [&] { screen->setQuantificationCalibValue("Guess"); },
@@ -114,9 +117,9 @@ TEST_F(ParametersPages, QuantificationFormulaCheckFollowsWavelengthsConstantsAnd
         bool valid;
     };
     const Case cases[] = {
-        {"", "1", false},         {"x*A1", "0", false},   {"x*A1", "0.5", true}, {"A2", "1", false},
-        {"T2+1", "1", false},     {"A12", "1", true},     {"y", "1", false},     {"a*A1", "1", true},
-        {"log(A1)", "1", false},  {"sqrt(A1)", "1", true}, {"A1", "1", true},
+        {"", "1", false},        {"x*A1", "0", false},    {"x*A1", "0.5", true}, {"A2", "1", false},
+        {"T2+1", "1", false},    {"A12", "1", true},      {"y", "1", false},     {"a*A1", "1", true},
+        {"log(A1)", "1", false}, {"sqrt(A1)", "1", true}, {"A1", "1", true},
     };
     for (const Case& c : cases) {
         screen->setFormulaResAuxXValueValue(c.xValue);
@@ -199,7 +202,8 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
         QString absorbances;
         QuantificationParametersContext::parseDataPointText(c.text, concentration, absorbances);
         EXPECT_EQ(concentration, c.concentration) << c.text.toStdString();
-        EXPECT_EQ(absorbances.split(',', Qt::SkipEmptyParts).join(','), c.absorbances) << c.text.toStdString();
+        EXPECT_EQ(absorbances.split(',', Qt::SkipEmptyParts).join(','), c.absorbances)
+            << c.text.toStdString();
     }
 
     // A first slot left empty keeps the others: reading loads every stored standard.
@@ -224,51 +228,99 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
               std::vector<QString>({"2", "2 " + screen->curveResUnitValue(), "0.200(1)"}));
 }
 
-// A standard's stored readings are averaged alike by the list, the graph's
-// fit that the method stores, and the evaluation of a sample: a reading that
-// is no number ("---" of a refused measurement, an older store's spoilt
-// entry) is none, and the curve a sample is computed with is the one the
-// screen shows.
-TEST_F(ParametersPages, QuantificationScreensAndTheEvaluationAverageAStandardAlike)
+// A standard's stored readings are averaged and counted alike by the list,
+// its page, the screen's check and fit that the method stores, and the
+// evaluation of a sample: a reading that is no number ("---" of a refused
+// measurement, an older store's spoilt entry) is none, a standard without a
+// reading neither counts toward the curve type's minimum nor is a point, and
+// the curve a sample is computed with is the one the screen shows.
+TEST_F(ParametersPages, QuantificationScreensAndTheEvaluationAverageAndCountAStandardAlike)
 {
     struct Case
     {
-        const char* stored;  // the second standard, beside "1,,0.200"
-        QString row;         // its list cell
-        std::string formula; // the stored curve; empty: none
+        int curveType;
+        bool forceZero;
+        std::vector<std::string> stored; // the standards; the last one is looked at
+        QString row;                     // its list cell
+        int measurements;                // the readings its page counts
+        std::string formula;             // the curve both fit; empty: none
+        double concentration;            // of a sample of 0.400 A (with a curve)
     };
     const std::string line = "c(A)=5.000A+0.000";
+    const std::string throughZero = "c(A)=5.000A";
     const Case cases[] = {
-        {"3,,0.600", "0.600(1)", line},
-        {"3,,---,0.600", "0.600(1)", line},
-        {"3,,N/A,0.600", "0.600(1)", line},
-        {"3,,0.590,x,0.610", "0.600(2)", line},
-        {"3,,nan,0.600,inf", "0.600(1)", line},
-        {"3,, 0.600 ,", "0.600(1)", line},
+        {0, false, {"1,,0.200", "3,,0.600"}, "0.600(1)", 1, line, 2.0},
+        {0, false, {"1,,0.200", "3,,---,0.600"}, "0.600(1)", 1, line, 2.0},
+        {0, false, {"1,,0.200", "3,,N/A,0.600"}, "0.600(1)", 1, line, 2.0},
+        {0, false, {"1,,0.200", "3,,0.590,x,0.610"}, "0.600(2)", 2, line, 2.0},
+        {0, false, {"1,,0.200", "3,,nan,0.600,inf"}, "0.600(1)", 1, line, 2.0},
+        {0, false, {"1,,0.200", "3,, 0.600 ,"}, "0.600(1)", 1, line, 2.0},
         // Summed as decimals, rounded half even: 0.6005 is 0.600.
-        {"3,,0.6000,0.6010", "0.600(2)", line},
-        {"3,,---", "---(0)", ""},
+        {0, false, {"1,,0.200", "3,,0.6000,0.6010"}, "0.600(2)", 2, line, 2.0},
+        // An older store's standard whose one reading failed: none counted,
+        // so its page asks no "measure again" and the next reading replaces it.
+        {0, false, {"1,,0.200", "3,,---"}, "---(0)", 0, "", 0},
+        // Through zero one standard makes a line; a standard without a
+        // reading does not make it two.
+        {0, true, {"1,,0.200", "3,,0.600"}, "0.600(1)", 1, throughZero, 2.0},
+        {0, true, {"1,,0.200", "3,,---"}, "---(0)", 0, "", 0},
+        {0, true, {"1,,0.200", "3,,N/A"}, "---(0)", 0, "", 0},
+        {0, true, {"1,,0.200", "3"}, "---(0)", 0, "", 0},
+        {1,
+         false,
+         {"1,,0.100", "4,,0.200", "9,,0.300"},
+         "0.300(1)",
+         1,
+         "c(A)=1.000E+02A²+0.000A+0.000",
+         16.0},
+        {1, false, {"1,,0.100", "4,,0.200", "9,,---"}, "---(0)", 0, "", 0},
+        {2,
+         false,
+         {"1,,0.100", "8,,0.200", "27,,0.300", "64,,0.400"},
+         "0.400(1)",
+         1,
+         "c(A)=1.000E+03A³+0.000A²+0.000A+0.000",
+         64.0},
+        {2, false, {"1,,0.100", "8,,0.200", "27,,0.300", "64,,N/A"}, "---(0)", 0, "", 0},
     };
+    ASSERT_LE(std::size(cases), 20u) << "one user method slot each";
+    const UVTranslator& tr = UVTranslator::current();
     int slot = 301;
     for (const Case& c : cases) {
         const std::string id = std::to_string(slot++);
+        SCOPED_TRACE(id + ": " + c.stored.back() + (c.forceZero ? " through zero" : "") + ", curve type " +
+                     std::to_string(c.curveType));
         {
             QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), id);
-            ASSERT_TRUE(screen->hasMethod()) << c.stored;
+            ASSERT_TRUE(screen->hasMethod());
             quanttest::makeCurve(*screen);
-            quantOf(*screen).m_datapoint_1 = "1,,0.200";
-            quantOf(*screen).m_datapoint_2 = c.stored;
+            calcOf(*screen).m_curveType = static_cast<ECurveType>(c.curveType);
+            calcOf(*screen).m_forceZero = c.forceZero;
+            std::string* const points[] = {&quantOf(*screen).m_datapoint_1, &quantOf(*screen).m_datapoint_2,
+                                           &quantOf(*screen).m_datapoint_3, &quantOf(*screen).m_datapoint_4};
+            for (std::size_t i = 0; i < c.stored.size(); ++i)
+                *points[i] = c.stored[i];
             screen->saveMethodChanges();
             navigator()->popContext(screen);
             testsupport::settle();
         }
         QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), id);
         screen->curveDataPointsValue();
-        ASSERT_EQ(quanttest::pointRows(*screen).size(), 2u) << c.stored;
-        EXPECT_EQ(quanttest::pointRows(*screen)[1][2], c.row) << c.stored;
+        const auto rows = quanttest::pointRows(*screen);
+        ASSERT_EQ(rows.size(), c.stored.size());
+        EXPECT_EQ(rows.back()[2], c.row);
+
+        // The screen's verdict: its check (which the graph and a sample start
+        // ask) and the curve it fits and stores.
+        const bool curve = !c.formula.empty();
+        EXPECT_EQ(screen->checkDataPointsMeasured(true), curve);
+        if (!curve) {
+            EXPECT_TRUE(waitForPopup(tr.getCurveInsufficientdatapointsContentStr()));
+            tapPopupButton(tr.getPopupOkButtonText());
+        }
         screen->calculateCurve();
         const MFCalculationRecord calc = testsupport::storedStep<method::MF_Calculation>(*serviceProxy, id);
-        EXPECT_EQ(calc.m_curveFormula, c.formula) << c.stored;
+        EXPECT_EQ(calc.m_curveFormula, c.formula);
 
         // A sample of 0.400 A evaluated with the method as stored.
         method::calculation::QuantificationInputs in;
@@ -283,17 +335,32 @@ TEST_F(ParametersPages, QuantificationScreensAndTheEvaluationAverageAStandardAli
         results.setTexts("AbsorbanceResults", {"0.400"});
         results.setInt("ResultLimits", 0);
         method::calculation::ScreenReport report;
-        ASSERT_TRUE(method::calculation::calQuantificationResults(in, results, report)) << c.stored;
-        std::string formula, status;
+        ASSERT_TRUE(method::calculation::calQuantificationResults(in, results, report));
+        std::string formula, status, value;
         results.getText("Formula", formula);
         results.getText("CurveStatus", status);
-        if (c.formula.empty()) {
-            EXPECT_EQ(status, "NaN") << c.stored << ": no concentration without a curve";
+        results.getText("CurveValue", value);
+        EXPECT_EQ(formula, c.formula) << "the evaluation's curve";
+        if (!curve) {
+            EXPECT_EQ(status, "NaN") << "no concentration without a curve";
         } else {
-            EXPECT_EQ(formula, c.formula) << c.stored;
-            std::string value;
-            results.getText("CurveValue", value);
-            EXPECT_DOUBLE_EQ(std::atof(value.c_str()), 2.0) << c.stored << ": " << value;
+            EXPECT_EQ(status, "OK");
+            EXPECT_DOUBLE_EQ(std::atof(value.c_str()), c.concentration) << value;
+            // The stored curve at 0.400 A, to the result's decimals.
+            const decfloat a("0.400");
+            decfloat fitted = ((calc.m_curveFormulaP3 * a) * a) * a + (calc.m_curveFormulaP2 * a) * a +
+                              calc.m_curveFormulaP1 * a + calc.m_curveFormulaP0;
+            fitted.rescale(-static_cast<int>(in.quantification.m_result_curve_decimals));
+            EXPECT_DOUBLE_EQ(fitted.toDouble(), c.concentration) << "the screen's curve";
+        }
+
+        // The standard's page counts its readings.
+        screen->goListDataPointsParam();
+        screen->rowClicked(static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(screen->pointMeasurements(), c.measurements);
+        if (c.measurements == 0) {
+            screen->updateCurveAbsorbance(QString(), "0.500", QString());
+            EXPECT_EQ(screen->pointAbsorbances(), QStringList({"0.500"})) << "the next reading replaces it";
         }
         navigator()->popContext(screen);
         testsupport::settle();
@@ -497,7 +564,8 @@ TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)
         int decimals;
         size_t rows;
     };
-    const Case cases[] = {{0, false, 1, 0}, {2, false, 1, 10}, {6, false, 1, 20}, {1, true, 1, 7}, {1, false, 7, 5}};
+    const Case cases[] = {
+        {0, false, 1, 0}, {2, false, 1, 10}, {6, false, 1, 20}, {1, true, 1, 7}, {1, false, 7, 5}};
     for (const Case& c : cases) {
         MFQuantificationRecord& quant = quantOf(*screen);
         quant.m_resultNum = static_cast<EResultNum>(c.resultNum);
@@ -509,7 +577,8 @@ TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)
             EXPECT_EQ(rows.back(), Rows::value_type(tr.getDecimalPlaceStr(), QString()));
         }
     }
-    EXPECT_TRUE(screen->printExpansion(screen->methodNameName()).empty()) << "a general row stands for itself";
+    EXPECT_TRUE(screen->printExpansion(screen->methodNameName()).empty())
+        << "a general row stands for itself";
     EXPECT_TRUE(screen->printExpansion(tr.getDatapointsStr()).empty()) << "no standards for a formula";
 
     quanttest::makeCurve(*screen);

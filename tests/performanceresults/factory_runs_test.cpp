@@ -13,6 +13,7 @@
 #include "context/performanceresults/SingleTestResultContext.h"
 #include "core/platform.h"
 #include "importexport/PerformanceTestXml.h"
+#include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_Sample.h"
 #include "performance/performance_rig.h"
@@ -21,6 +22,8 @@
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "support/factory_store.h"
 #include "support/online_run_rig.h"
+#include "support/parameter_tables.h"
+#include "support/refused_run_rig.h"
 #include "support/testsupport.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
@@ -310,6 +313,90 @@ TEST_F(FactoryPerformanceTests, AStoredSpectralTestHeadsNoSpectrumTableItDoesNot
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->analysisType(), 6);
     EXPECT_TRUE(spectrumHeads(single->rows()).empty());
+}
+
+// Photometric Accuracy 1 whose blank answer the cell's adapter refuses, at
+// its first, a middle and its last wavelength: the failure's popup stays over
+// the blank's result, whose table says Failed where the answer broke off (the
+// wavelengths before it done), never a stop nobody made; nothing is stored of
+// the blank, and the test does not go on. A scanned blank (Wavelength
+// Accuracy) says Failed over its chart.
+TEST_F(FactoryPerformanceTests, ABlankWhoseAnswerIsRefusedSaysFailedWhereItBrokeOff)
+{
+    testsupport::refused::showErrorPopups(steps->run.proxies, project);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const QString done = tr.getEMeasurementStatus_DoneStr();
+    const QString failed = testsupport::refused::failedText();
+    const struct
+    {
+        const char* id;
+        const char* fault;
+        const char* grab;
+        std::vector<QString> statuses; // 440.0, 465.0, 546.1, 590.0 and 635.0 nm; none for a scan
+    } cases[] = {
+        {"701", "spoil=MBLK@1", "refused-first", {failed, failed, failed, failed, failed}},
+        {"701", "spoil=MBLK@middle", "refused-middle", {done, done, failed, failed, failed}},
+        {"701", "lose=MBLK@last", "lastpackagelost", {done, done, done, done, failed}},
+        {"601", "spoil=SBLK@middle", "scan-refused", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.fault);
+        const MFBlankRecord before = testsupport::storedStep<method::MF_Blank>(*steps->run.resources, c.id);
+        ASSERT_TRUE(steps->cellControl(bench("air")));
+        auto* list = new context::PerformanceListContext(navigator(), false);
+        navigator()->pushContext(list);
+        ASSERT_NE(hmi->waitFor("performanceListPage"), nullptr);
+        watchSteps();
+        list->rowClicked(listRow(c.id));
+        auto* blank = waitForTop<OnlineScreenPerformanceTestBlankContext>();
+        ASSERT_NE(blank, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                return stepLog->text().find(kBlankStepWaits) != std::string::npos && blank->isShowPrompt() &&
+                       blank->isShowPromptStartButton() && blank->jobId() != 0;
+            },
+            60000));
+        stepLog.reset();
+        const std::uint64_t run = blank->jobId();
+        ASSERT_TRUE(steps->cellControl(c.fault));
+        blank->promptStartButtonEvent();
+        auto* result = waitForTop<context::BlankPerformanceTestResultContext>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(testsupport::refused::failureTold(*hmi));
+        EXPECT_TRUE(testsupport::refused::popupStillShown(*hmi)) << "closed by the page after it";
+        ASSERT_NE(hmi->waitFor("resultPerformanceBlankScreen"), nullptr);
+        hmi->screenshot(std::string("ResultPerformanceBlankScreen-") + c.grab, "performanceresults");
+        EXPECT_FALSE(ErrorInteractions::errorStopped());
+        testsupport::refused::answerTheFailure(*hmi);
+
+        if (c.statuses.empty()) {
+            testsupport::settle();
+            QObject* note = hmi->find("scanStopped");
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->property("visible").toBool());
+            EXPECT_EQ(note->property("text").toString().toStdString(), failed.toStdString());
+        } else {
+            // λ (not measured), then the five measuring wavelengths.
+            const model::TextRows& rows = result->blankRows();
+            ASSERT_EQ(rows.size(), c.statuses.size() + 1);
+            for (std::size_t i = 0; i < c.statuses.size(); ++i)
+                EXPECT_EQ(rows[i + 1][1].toStdString(), c.statuses[i].toStdString())
+                    << rows[i + 1][0].toStdString();
+        }
+        EXPECT_EQ(top(), result) << "the test went on";
+        EXPECT_EQ(result->followUp()->jobId(), 0u);
+        const MFBlankRecord after = testsupport::storedStep<method::MF_Blank>(*steps->run.resources, c.id);
+        EXPECT_EQ(after.m_content, before.m_content) << "a blank stored of a refused answer";
+        EXPECT_EQ(after.m_savedTime, before.m_savedTime);
+        testsupport::settle();
+        hmi->screenshot(std::string("ResultPerformanceBlankScreen-") + c.grab + "-answered",
+                        "performanceresults");
+        EXPECT_TRUE(steps->run.jobs.reaches(run, job::eJobStateRemoved));
+        ASSERT_TRUE(steps->cellControl("spoil=\nlose="));
+        navigator()->resetContextStack();
+        testsupport::settle();
+    }
+    errorhandling::setErrorReactions(&steps->reactions);
 }
 
 // The holder's content as the README's table names it.

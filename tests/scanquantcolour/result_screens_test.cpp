@@ -23,12 +23,12 @@ using context::ColorResultContext;
 using context::QuantificationResultContext;
 using context::ScanOnlineResultContext;
 using model::RowPropertiesModel;
-using scanquantcolourtest::Points;
-using scanquantcolourtest::ResultMethod;
-using scanquantcolourtest::ScanQuantColourPages;
 using scanquantcolourtest::cellsOf;
+using scanquantcolourtest::Points;
 using scanquantcolourtest::pointsAt;
 using scanquantcolourtest::portOf;
+using scanquantcolourtest::ResultMethod;
+using scanquantcolourtest::ScanQuantColourPages;
 using scanquantcolourtest::spectrum;
 using testsupport::rowLook;
 using translator::UVTranslator;
@@ -123,8 +123,9 @@ TEST_F(ScanQuantColourPages, ScanResultListsEveryPointOnceAndNumbersPeaksAndVall
         const model::ListChartModel& marked = *screen->getListPeakAndValleyChart_model();
         EXPECT_EQ(cellsOf(marked, 3), c.marked) << "type " << c.type;
         for (int row = 0; row < marked.rowCount(); ++row)
-            EXPECT_EQ(rowLook(marked, row).second, c.marked[row][1] == "P" ? RowPropertiesModel::Highlighted1
-                                                                           : RowPropertiesModel::Highlighted2);
+            EXPECT_EQ(rowLook(marked, row).second, c.marked[row][1] == "P"
+                                                       ? RowPropertiesModel::Highlighted1
+                                                       : RowPropertiesModel::Highlighted2);
 
         // Every measured point once, in wavelength order, the marked ones
         // numbered among them.
@@ -229,14 +230,46 @@ TEST_F(ScanQuantColourPages, QuantificationResultJudgesEachResultAgainstItsLimit
     const QColor green(Qt::green), red(Qt::red), black(Qt::black);
     const std::vector<Case> cases = {
         {"within", 1, {true, "10.0", "20.0"}, {"Nitrate,12.5,mg/l"}, "12.5", "mg/l", "Green", green, 2},
-        {"below", 1, {true, "15.0", "20.0"}, {"Nitrate,12.5,mg/l"}, QString::fromUtf8("↓ 12.5"), "mg/l", "Red", red, 1},
-        {"above", 1, {true, "1.0", "10.0"}, {"Nitrate,12.5,mg/l"}, QString::fromUtf8("↑ 12.5"), "mg/l", "Red", red, 1},
+        {"below",
+         1,
+         {true, "15.0", "20.0"},
+         {"Nitrate,12.5,mg/l"},
+         QString::fromUtf8("↓ 12.5"),
+         "mg/l",
+         "Red",
+         red,
+         1},
+        {"above",
+         1,
+         {true, "1.0", "10.0"},
+         {"Nitrate,12.5,mg/l"},
+         QString::fromUtf8("↑ 12.5"),
+         "mg/l",
+         "Red",
+         red,
+         1},
         {"on the limit", 1, {true, "10.0", "12.5"}, {"Nitrate,12.5,mg/l"}, "12.5", "mg/l", "Green", green, 3},
         {"limits off", 1, {false, "10.0", "20.0"}, {"Nitrate,12.5,mg/l"}, "12.5", "mg/l", "Black", black, 2},
         {"no number", 1, {false}, {"Nitrate,NaN,mg/l"}, "NaN", "mg/l", "Red", red, 1},
         {"short text", 1, {false}, {"Nitrate"}, "", "", "Red", red, 1},
-        {"stopped", 1, {true, "15.0", "20.0"}, {"Nitrate," + stopText() + ",mg/l"}, stopText(), "mg/l", "Red", red, 1},
-        {"curve", 2, {true, "0.0", "1.0"}, {"Iron,2.00,mg/l"}, QString::fromUtf8("↑ 2.00"), "mg/l", "Red", red, 1},
+        {"stopped",
+         1,
+         {true, "15.0", "20.0"},
+         {"Nitrate," + stopText() + ",mg/l"},
+         stopText(),
+         "mg/l",
+         "Red",
+         red,
+         1},
+        {"curve",
+         2,
+         {true, "0.0", "1.0"},
+         {"Iron,2.00,mg/l"},
+         QString::fromUtf8("↑ 2.00"),
+         "mg/l",
+         "Red",
+         red,
+         1},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -259,8 +292,9 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
 {
     const UVTranslator& tr = UVTranslator::current();
     addMethod(quantMethod("390", 1, {true, "10.0", "20.0"}));
-    const QVector<QString> results = {"Nitrate,12.5,mg/l", "Nitrite,11.0,mg/l", "Volatile organic acids,NaN,mg/l",
-                                      "Phosphate,2.5,mg/l", "Sulphate,50.0,mg/l"};
+    const QVector<QString> results = {"Nitrate,12.5,mg/l", "Nitrite,11.0,mg/l",
+                                      "Volatile organic acids,NaN,mg/l", "Phosphate,2.5,mg/l",
+                                      "Sulphate,50.0,mg/l"};
     auto* screen = new QuantificationResultContext(navigator(), resource::MethodEditSession("390"),
                                                    {{"546.0", "0.412"}, {"610.0", "---"}}, results, false);
     ASSERT_FALSE(screen->isSingleResultVisible());
@@ -285,8 +319,9 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(find("tab0")->property("text").toString(), tr.getPhotometricDataStr());
     EXPECT_EQ(find("tab1")->property("text").toString(), tr.getResultsStr());
-    EXPECT_TRUE(testsupport::waitUntil([&] { return find("resultTabs")->property("currentIndex").toInt() == 1; }))
-        << "opens on the results";
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return find("resultTabs")->property("currentIndex").toInt() == 1;
+    })) << "opens on the results";
     EXPECT_TRUE(shown("homebutton") && shown("restartBtn"));
     EXPECT_FALSE(shown("okButton"));
     // A long name takes the name cell's second line, whole.
@@ -387,7 +422,10 @@ TEST_F(ScanQuantColourPages, ColourResultListTakesTheScaleRulesAndTheNormLine)
         {"OIV: no number keeps its text",
          16,
          {"L*,90.1,Black", "a*,1.0,Black", "b*,2.0,Black", "C*ab,2.2,Black", "Hab,NaN,Black"},
-         {{"L*", "90.1", "Black"}, {"a*", "1.0", "Black"}, {"b*", "2.0", "Black"}, {"C*ab", "2.2", "Black"},
+         {{"L*", "90.1", "Black"},
+          {"a*", "1.0", "Black"},
+          {"b*", "2.0", "Black"},
+          {"C*ab", "2.2", "Black"},
           {"Hab", "NaN", "Black"}},
          "",
          {}},
@@ -402,15 +440,16 @@ TEST_F(ScanQuantColourPages, ColourResultListTakesTheScaleRulesAndTheNormLine)
     for (const Case& c : cases) {
         const std::string id = "48" + std::to_string(n++);
         addMethod(colourMethod(id, c.scale, 1));
-        ColorResultContext screen(navigator(), resource::MethodEditSession(id), {{"430.0", "0.100"}}, c.entries, 1,
-                                  {}, false);
+        ColorResultContext screen(navigator(), resource::MethodEditSession(id), {{"430.0", "0.100"}},
+                                  c.entries, 1, {}, false);
         const model::NormalListModel& table = *screen.resModel();
         EXPECT_EQ(cellsOf(table, 3), c.rows) << c.what;
         EXPECT_EQ(screen.resAVFilterVisible(), !c.filter.isEmpty()) << c.what;
         EXPECT_EQ(screen.resAVFilterText(), c.filter) << c.what;
         for (int row = 0; row < table.rowCount(); ++row) {
             const bool disabled = std::find(c.disabled.begin(), c.disabled.end(), row) != c.disabled.end();
-            EXPECT_EQ(rowLook(table, row).first == RowPropertiesModel::Disabled, disabled) << c.what << " " << row;
+            EXPECT_EQ(rowLook(table, row).first == RowPropertiesModel::Disabled, disabled)
+                << c.what << " " << row;
         }
         if (c.scale == 6) {
             EXPECT_EQ(rowLook(table, 0).second, RowPropertiesModel::Highlighted1) << "a green row";
@@ -422,7 +461,8 @@ TEST_F(ScanQuantColourPages, ColourResultListTakesTheScaleRulesAndTheNormLine)
     EXPECT_EQ(ColorResultContext::normLine(22), QString());
     EXPECT_EQ(ColorResultContext::normLine(31), QString());
     EXPECT_EQ(ColorResultContext::normLine(20),
-              norm + QString::fromUtf8("EU Drinking Water Directive 98/83/EU, DIN EN ISO 7887:2011 – Method B"));
+              norm +
+                  QString::fromUtf8("EU Drinking Water Directive 98/83/EU, DIN EN ISO 7887:2011 – Method B"));
 }
 
 TEST_F(ScanQuantColourPages, ColourResultAtFixedWavelengthsShowsItsDataAndOneValueLarge)
@@ -441,8 +481,8 @@ TEST_F(ScanQuantColourPages, ColourResultAtFixedWavelengthsShowsItsDataAndOneVal
     for (const Case& c : singles) {
         const std::string id = "47" + std::to_string(n++);
         addMethod(colourMethod(id, 8, c.unit, "mg/l Pt/Co"));
-        ColorResultContext screen(navigator(), resource::MethodEditSession(id), c.rows, {"Color 410,12.5 mg/l,Green"},
-                                  1, {}, false);
+        ColorResultContext screen(navigator(), resource::MethodEditSession(id), c.rows,
+                                  {"Color 410,12.5 mg/l,Green"}, 1, {}, false);
         EXPECT_TRUE(screen.isSingleMeasurementVisible()) << c.unit;
         EXPECT_EQ(screen.singleWaveLengthValue(), "410.0");
         EXPECT_EQ(screen.singleWavelengthAbsorbance(), c.absorbance) << c.unit;
@@ -453,8 +493,8 @@ TEST_F(ScanQuantColourPages, ColourResultAtFixedWavelengthsShowsItsDataAndOneVal
 
     addMethod(colourMethod("479", 8, 1, "mg/l Pt/Co"));
     auto* screen = new ColorResultContext(navigator(), resource::MethodEditSession("479"),
-                                          {{"410.0", "0.070"}, {"620.0", "---"}}, {"Color 410,12.5 mg/l,Green"}, 1,
-                                          {}, false);
+                                          {{"410.0", "0.070"}, {"620.0", "---"}},
+                                          {"Color 410,12.5 mg/l,Green"}, 1, {}, false);
     EXPECT_FALSE(screen->isSingleMeasurementVisible());
     ASSERT_NE(screen->getOnlineResultModel(), nullptr);
     EXPECT_EQ(screen->columnNums(), 2);
@@ -499,8 +539,15 @@ TEST_F(ScanQuantColourPages, SpectralColourResultDrawsItsSpectrumAndSaysStopAfte
     const model::TextRows rows = {{"380", "52"}, {"385", "50"}, {"390", "x"}, {"395", "48"}, {"400", "47"}};
     addMethod(colourMethod("471", 4, 1));
     ColorResultContext chromaticity(navigator(), resource::MethodEditSession("471"), rows,
-                                    {"x,0.3101,Black", "y,0.3162,Black"}, 1, {380.0, 0.0, 400.0, 100.0}, false);
+                                    {"x,0.3101,Black", "y,0.3162,Black"}, 1, {380.0, 0.0, 400.0, 100.0},
+                                    false);
     EXPECT_EQ(chromaticity.getYUnit(), tr.getEUnit_transmittanceStr());
+    // Failed after its first result was kept: the one value shown says so.
+    ColorResultContext failed(navigator(), resource::MethodEditSession("471"), {},
+                              {"x,0.3101,Black", "y," + tr.getEResultType_FailStr() + ",Black"}, 1,
+                              {380.0, 0.0, 400.0, 100.0}, false);
+    failed.setMeasurementFailed(true);
+    EXPECT_EQ(failed.resultInfo().toStdString(), tr.getEResultType_FailStr().toStdString());
 
     addMethod(colourMethod("470", 11, 1));
     auto* screen = new ColorResultContext(navigator(), resource::MethodEditSession("470"), rows,

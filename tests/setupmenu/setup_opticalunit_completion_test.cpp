@@ -93,7 +93,8 @@ const CompletionRow kCompletionRows[] = {
      {{Unit::BootLoader, "2.1.3"}, {Unit::Runs, "2.1.4"}},
      true,
      "2.1.4"},
-    // Nothing known of the board, or a version that is none: the note waits.
+    // Nothing known of the board, or a version that is none (no number, two
+    // dots in a row, too long): the note waits.
     {"a-start-without-the-cell-then-one-with-it",
      "",
      true,
@@ -103,7 +104,12 @@ const CompletionRow kCompletionRows[] = {
     {"a-version-that-is-none",
      "",
      true,
-     {{Unit::Runs, "x", true}, {Unit::Runs, "", true}, kRuns},
+     {{Unit::Runs, "x", true},
+      {Unit::Runs, "", true},
+      {Unit::Runs, "2..1", true},
+      // 33 characters, one above a version's bound.
+      {Unit::Runs, "1.2.3.4.5.6.7.8.9.10.11.12.13.141", true},
+      kRuns},
      true,
      "2.1.3"},
     // A blank the start cannot clear: the note stays for the next start,

@@ -55,14 +55,15 @@ TEST(ResultKitRules, DisplayRangeCheck)
              k.m_dilutionfactor = decfloat(2);
          },
          "9", "9.00", "9.00", testkit::kInRange},
-        {"no range for the path length", [](MFTervalinRecord& k) { k.m_rangeLows.clear(); }, "1.0", "1.00", "NaN",
-         testkit::kOutOfRange},
+        {"no range for the path length", [](MFTervalinRecord& k) { k.m_rangeLows.clear(); }, "1.0", "1.00",
+         "NaN", testkit::kOutOfRange},
     };
     for (const RangeCase& c : cases) {
         MFTervalinRecord kit = syntheticKit();
         c.change(kit);
         QString value = QString::fromUtf8(c.value);
-        const int verdict = testkit::checkDisplayRange(kit, eCuvettePosition_10mm, value, QString::fromUtf8(c.formatted));
+        const int verdict =
+            testkit::checkDisplayRange(kit, eCuvettePosition_10mm, value, QString::fromUtf8(c.formatted));
         EXPECT_EQ(value, QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(verdict, c.verdict) << c.name;
     }
@@ -75,8 +76,10 @@ TEST(ResultKitRules, DisplayRangeCheck)
 TEST(ResultKitRules, TheHeaderSetsTheUnitApart)
 {
     const auto& tr = translator::UVTranslator::current();
-    EXPECT_EQ(testkit::resultHeader("mg/l"), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText() + " [mg/l]"}));
-    EXPECT_EQ(testkit::resultHeader(QString()), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText()}));
+    EXPECT_EQ(testkit::resultHeader("mg/l"),
+              (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText() + " [mg/l]"}));
+    EXPECT_EQ(testkit::resultHeader(QString()),
+              (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText()}));
 }
 
 TEST(ResultKitRules, ColumnRangeCheck)
@@ -116,7 +119,8 @@ TEST(ResultKitRules, UnitsByKitGroup)
         const char* list;
         const char* shown;
     } cases[] = {
-        {"plain kit, two units", 123456, "Fe", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l", "mg/l"},
+        {"plain kit, two units", 123456, "Fe", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l",
+         "mg/l"},
         {"one unit", 123456, "Fe", "mg/l", false, testkit::UnitRule::Online, "mg/l", "mg/l"},
         {"hardness in degrees", 742385, "°dH,CaCO₃", "mg/l,mmol/l", false, testkit::UnitRule::Online, "", ""},
         {"hardness on the result screen", 759026, "CaCO₃,°dH", "mg/l", false, testkit::UnitRule::Result,
@@ -124,7 +128,8 @@ TEST(ResultKitRules, UnitsByKitGroup)
         {"hardness online", 759026, "CaCO₃,°dH", "mg/l", false, testkit::UnitRule::Online, "mg/l", "mg/l"},
         {"OH", 795203, "OH,CaCO₃", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mmol/l", "mmol/l"},
         {"CaCO₃", 795203, "CaCO₃,OH", "mg/l,mmol/l", false, testkit::UnitRule::Result, "mg/l", "mg/l"},
-        {"microgram kit", 783592, "Pb", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l", "µg/l"},
+        {"microgram kit", 783592, "Pb", "mg/l,mmol/l", false, testkit::UnitRule::Online, "mg/l,mmol/l",
+         "µg/l"},
     };
     for (const auto& c : cases) {
         MFTervalinRecord kit = syntheticKit();
@@ -167,8 +172,8 @@ TEST_F(ResultScreens, SampleResultShowsTheVerdictAndStoresAUnitChange)
     storeKit(syntheticKit());
     // The results in mg/l and mmol/l; the raw value lies above the range
     // but inside its display band.
-    auto* result = new context::TervalinResultContext(navigator(), session(), false, {{"Fe", "5.50", "", "Red"}},
-                                                      {"Fe,5.50,0.098"}, false);
+    auto* result = new context::TervalinResultContext(navigator(), session(), false,
+                                                      {{"Fe", "5.50", "", "Red"}}, {"Fe,5.50,0.098"}, false);
     result->setAbsorbanceValue("0.734");
     result->setLotIdValue("LOT00001");
     result->setSampeIdValue("Well 3");
@@ -218,7 +223,8 @@ TEST_F(ResultScreens, ADifferentialResultHidesTheDifferenceOfAnOutOfRangeRow)
     };
     for (const auto& c : cases) {
         context::TervalinResultContext result(navigator(), session(), false, c.rows, {}, false);
-        EXPECT_EQ(result.shownRows(), c.shown) << c.rows[0][1].toStdString() << " " << c.rows[1][1].toStdString();
+        EXPECT_EQ(result.shownRows(), c.shown)
+            << c.rows[0][1].toStdString() << " " << c.rows[1][1].toStdString();
     }
 }
 
@@ -226,22 +232,41 @@ TEST_F(ResultScreens, BlankSeriesAsksBeforeMeasuringAgain)
 {
     storeKit(syntheticKit());
     ContextHelper::setTervalinMeasureKind(2);
-    const model::TextRows rows = {{"1", "0.101"}, {"2", "0.103"}, {"3", "---"},
-                                  {"4", "---"},   {"5", "---"},   {"Ø", "0.102"}};
-    auto* result = new context::TervalinResultContext(navigator(), session(), true, rows, {}, false);
-    navigator()->pushContext(result);
-    ASSERT_NE(pageOf("resultTervalinScreen"), nullptr);
-    EXPECT_EQ(result->getModel()->rowCount(), 6);
-    screenshot("ResultTervalinScreen-blank");
-
-    result->promptStartButtonEvent();
+    // The question counts the rows with a reading: not a row still to come,
+    // nor one whose text is none (empty, failed, an older store's "N/A").
+    const model::TextRows cases[] = {
+        {{"1", "0.101"}, {"2", "0.103"}, {"3", "---"}, {"4", "---"}, {"5", "---"}, {"Ø", "0.102"}},
+        {{"1", "0.101"},
+         {"2", ""},
+         {"3", tr().getEResultType_FailStr()},
+         {"4", "N/A"},
+         {"5", "0.103"},
+         {"Ø", "0.102"}},
+    };
     const QString question = tr().getPopupMeasurereagentnumberContentStr().arg("0.102").arg(2);
-    ASSERT_TRUE(waitForPopup(question));
-    // Cancel keeps the screen and the plain answer.
-    tap("stackCancelButton");
-    ASSERT_TRUE(testsupport::waitUntil([&] { return popupMessage().isEmpty(); }));
-    EXPECT_EQ(top(), result);
-    EXPECT_EQ(ContextHelper::getBlankMeasureChoice(), 11);
+    context::TervalinResultContext* result = nullptr;
+    for (const model::TextRows& rows : cases) {
+        SCOPED_TRACE(rows[2][1].toStdString());
+        if (result != nullptr) {
+            navigator()->popContext(result);
+            testsupport::settle();
+        }
+        result = new context::TervalinResultContext(navigator(), session(), true, rows, {}, false);
+        navigator()->pushContext(result);
+        ASSERT_NE(pageOf("resultTervalinScreen"), nullptr);
+        EXPECT_EQ(result->getModel()->rowCount(), 6);
+        if (&rows == &cases[0])
+            screenshot("ResultTervalinScreen-blank");
+
+        result->promptStartButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !popupMessage().isEmpty(); }));
+        EXPECT_EQ(popupMessage().toStdString(), question.toStdString());
+        // Cancel keeps the screen and the plain answer.
+        tap("stackCancelButton");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return popupMessage().isEmpty(); }));
+        EXPECT_EQ(top(), result);
+        EXPECT_EQ(ContextHelper::getBlankMeasureChoice(), 11);
+    }
     // Measure and average: the screen leaves with a plain restart.
     bool restarted = false;
     QObject::connect(result, qOverload<bool>(&context::UVContextBase::restart),

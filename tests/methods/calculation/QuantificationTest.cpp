@@ -284,8 +284,8 @@ TEST_F(Quantification, CurvesThatCannotBeDetermined)
     EXPECT_EQ(text("MultiHistoryStatus"), "FAIL");
     EXPECT_EQ(lines(), QStringList{"Iron,NaN,mg/l"});
 
-    // A standard without readings counts for the minimum, but two points do
-    // not determine a parabola.
+    // A standard without readings counts for nothing: two standards are too
+    // few for a parabola.
     rack.removeSlot("S1");
     curve(1, {"0,0.1", "1,0.2", "7"}, "0.2");
     ASSERT_TRUE(run());

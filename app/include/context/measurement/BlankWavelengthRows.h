@@ -1,9 +1,10 @@
 #pragma once
 // The rows of a fixed-wavelength blank screen: the correction wavelength λ
 // (index 0) and up to five measuring wavelengths (1 to 5), each with its
-// status text ("---" until a value arrives, then Done, or Stop where a
-// stopped blank ended), the list rows shown, and every value received with
-// its gain in arrival order. A scan blank keeps its points in the rows.
+// status text ("---" until a value arrives, then Done, or Stop or Failed
+// where a stopped or failed blank ended), the list rows shown, and every
+// value received with its gain in arrival order. A scan blank keeps its
+// points in the rows.
 
 #include "model/NormalListModel.h"
 
@@ -38,7 +39,8 @@ public:
     // when λ is not shown. Keeps at most kSlots; textOf gives the text of a
     // measuring wavelength (index 1 to 5), λ has one decimal. The rows are
     // built anew.
-    void setWavelengths(QVector<int> wavelengths, const std::function<QString(int index, int tenths)>& textOf);
+    void setWavelengths(QVector<int> wavelengths,
+                        const std::function<QString(int index, int tenths)>& textOf);
     // The slots in use, λ included.
     int slotCount() const { return m_slotCount; }
 
@@ -58,6 +60,10 @@ public:
     void setStatus(int index, const QString& text);
     // The first row from `from` on still showing "---", or -1.
     int firstRowWithoutValue(int from) const;
+    // A blank whose answer was refused whole: every measuring row still
+    // showing "---", and λ's while it is shown, says the text. False (no
+    // row changed) when every measuring row has its value.
+    bool markRowsWithoutValue(const QString& text);
 
     // The rows the list shows: without the λ row when λ is hidden.
     model::TextRows shownRows() const;

@@ -20,7 +20,8 @@ class BlankPerformanceTestResultContext : public BlankResultContext
     Q_PROPERTY(bool isServiceMode READ getIsServiceMode CONSTANT)
 
 public:
-    BlankPerformanceTestResultContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    BlankPerformanceTestResultContext(hmi::ContextManager* manager,
+                                      resource::MethodEditSession methodSession);
     // Deletes the online screen when it was never pushed.
     ~BlankPerformanceTestResultContext() override;
 
@@ -37,8 +38,12 @@ public:
     Q_INVOKABLE void startButtonEvent() { startMeasurementOperation(); }
     Q_INVOKABLE void goHomeButtonEvent();
     Q_INVOKABLE void resultScreenCloseButtonEvent();
-    // A scan blank shows the stop over its chart when it was stopped.
-    Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_measurementType != 1 && userStop(); }
+    // A scan blank shows the stop over its chart when it was stopped; a
+    // failed one (its error told) says so instead.
+    Q_INVOKABLE bool getIsBlankMeasurementStopped() const
+    {
+        return m_measurementType != 1 && userStop() && !getIsMeasurementFailed();
+    }
 
 public Q_SLOTS:
     // Hands the job and the blank to the online screen, pushes it and lets
@@ -53,7 +58,7 @@ Q_SIGNALS:
 protected:
     bool singleView(std::size_t rows) const override { return rows == 2 && m_analysisType != 7; }
     // The rows replaced; with three rows or more the λ row and every
-    // measuring row from the first stopped one on are highlighted.
+    // measuring row from the first stopped or failed one on are highlighted.
     void refreshTable() override;
 
 private:

@@ -37,7 +37,8 @@ class OnlineScreenPerformanceTestBlankContext : public BlankValuesScreen
 public:
     // Without the method's lease, or without its wave-path or performance-test
     // step: no list, no chart and no screen after the blank.
-    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager,
+                                            resource::MethodEditSession methodSession);
     // Deletes the screen made for after the blank when it was never shown.
     ~OnlineScreenPerformanceTestBlankContext() override;
 
@@ -78,6 +79,9 @@ public Q_SLOTS:
     void init_WaveLength_Value(QVector<int> vecWavelength);
     void blank_analysis_done(bool bUserStop, bool bReMeasureBlank);
     void analysis_done(bool bUserStop);
+    // The blank failed (its answer refused, its error told): its end is
+    // told as such, not as a stop.
+    void analysis_failed() { m_blankFailed = true; }
     void setOnlyBlankMeasure(bool bOnlyBlank) { m_onlyBlankMeasure = bOnlyBlank; }
     void initOpticalPathSuccess(bool isInitSuccess);
     void beforeBlankOpticalPathRecheck(int cuvettepos) override;
@@ -96,6 +100,7 @@ private:
     // method (not in service mode); true when it can be reused.
     bool recheckStoredBlank(int cuvettepos);
     void storeBlank();
+    // The row where the blank ended says how: stopped, or failed.
     void markStoppedWavelength();
     void finishAnalysis(bool stopped);
     // The blank result screen: made with this screen, its online screen
@@ -112,6 +117,7 @@ private:
     bool m_isBlankAnalysisDone = false;
     bool m_isBlankAnalysisEverDone = false;
     bool m_isBlankMeasurementStopped = false;
+    bool m_blankFailed = false;
     std::atomic<bool> m_onlyBlankMeasure{false};
     int m_blankDoneCount = 0;
     // The end of the analysis is handled once (the step's report or an

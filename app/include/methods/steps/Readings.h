@@ -27,5 +27,27 @@ std::size_t count(const std::vector<std::string>& texts);
 // rounded half even to 3 decimals; nothing without a reading.
 std::optional<decfloat> mean(const std::vector<std::string>& texts);
 
+// The standards of a calibration curve as its fit takes them: for each
+// standard with a reading its concentration and the mean of its readings.
+// A standard without a reading neither counts toward the curve type's
+// minimum nor is a point of the fit.
+class CurveStandards
+{
+public:
+    // Adds the standard; false (nothing added) when it has no reading.
+    bool add(const decfloat& concentration, const std::vector<std::string>& readings);
+    // The standards a curve of the type (ECurveType) needs: 2 for a line,
+    // 3 for a parabola, 4 for a cubic; 2 for a type that names none.
+    static std::size_t needed(int curveType);
+    bool enoughFor(int curveType) const { return count() >= needed(curveType); }
+    std::size_t count() const { return m_absorbances.size(); }
+    const std::vector<decfloat>& concentrations() const { return m_concentrations; }
+    const std::vector<decfloat>& absorbances() const { return m_absorbances; }
+
+private:
+    std::vector<decfloat> m_concentrations;
+    std::vector<decfloat> m_absorbances;
+};
+
 } // namespace readings
 } // namespace method

@@ -83,6 +83,18 @@ int BlankWavelengthRows::firstRowWithoutValue(int from) const
     return -1;
 }
 
+bool BlankWavelengthRows::markRowsWithoutValue(const QString& text)
+{
+    if (firstRowWithoutValue(1) < 0)
+        return false;
+    if (m_lamdaVisible && !m_rows.empty() && m_rows[0].size() > 1 &&
+        m_rows[0][1] == QStringLiteral("*") + noValueText())
+        setRowStatus(0, text);
+    for (int row = firstRowWithoutValue(1); row >= 0; row = firstRowWithoutValue(row + 1))
+        setRowStatus(row, text);
+    return true;
+}
+
 model::TextRows BlankWavelengthRows::shownRows() const
 {
     model::TextRows shown = m_rows;

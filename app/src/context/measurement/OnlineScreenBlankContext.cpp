@@ -39,7 +39,8 @@ constexpr int kSampleIdVariable = 2;
 // Tenths of a nanometre with one decimal: 5460 -> "546.0".
 QString wavelengthTextOf(int tenths)
 {
-    return QString::fromStdString(method::blankdatatext::nanometres(static_cast<std::uint32_t>(std::max(tenths, 0))));
+    return QString::fromStdString(
+        method::blankdatatext::nanometres(static_cast<std::uint32_t>(std::max(tenths, 0))));
 }
 
 std::shared_ptr<job::IJobMessagePayload> payloadOf(std::uint16_t messageId)
@@ -103,8 +104,8 @@ OnlineScreenBlankContext::~OnlineScreenBlankContext()
 void OnlineScreenBlankContext::onContextPush()
 {
     unlistPreparedContext(this);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s(%d) enable all clicks.", "onContextPush",
-             __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s(%d) enable all clicks.",
+             "onContextPush", __LINE__);
     enableAllClicks();
     if (m_bCurveParamMeasure || (m_bOnlyBlankMeasure && m_analysisType == 3))
         m_promptForBlank = true;
@@ -187,14 +188,15 @@ bool OnlineScreenBlankContext::recheckStoredBlank(int cuvettepos)
     ContextHelper::generateBlankRelatedFactor(m_methodSession, factors, false, cuvettepos);
     const bool valid = checkBlankVaild(m_proxyProvider, m_blankStep, cuvettepos, factors);
     if (m_blankStep.commit() && !m_methodSession.commit())
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::recheckStoredBlank commit refused\n");
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenBlankContext::recheckStoredBlank commit refused\n");
     return valid;
 }
 
 void OnlineScreenBlankContext::beforeBlankOpticalPathRecheck(int cuvettepos)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::beforeBlankOpticalPathRecheck() cuvettepos=%d\n",
-             cuvettepos);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenBlankContext::beforeBlankOpticalPathRecheck() cuvettepos=%d\n", cuvettepos);
     if (!m_bOnlyBlankMeasure && m_methodSession.isActive())
         recheckStoredBlank(cuvettepos);
     send(method::JobMessagePathlengthContinue::kMessageId, nullptr);
@@ -202,8 +204,8 @@ void OnlineScreenBlankContext::beforeBlankOpticalPathRecheck(int cuvettepos)
 
 void OnlineScreenBlankContext::beforeBlankOpticalPathChanged(int cuvettepos)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::beforeBlankOpticalPathChanged() cuvettepos=%d\n",
-             cuvettepos);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenBlankContext::beforeBlankOpticalPathChanged() cuvettepos=%d\n", cuvettepos);
     if (m_bOnlyBlankMeasure || !m_methodSession.isActive() || m_blankStep.getCopy() == nullptr)
         return;
     const bool before = m_blankStep.getCopy()->getRecord().m_remeasureBlank;
@@ -244,7 +246,8 @@ void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
 {
     std::shared_ptr<method::MFNode> opticalPath;
     int position = 0;
-    if (MethodHelper::findMFByType(m_methodSession.getMethod(), method::MF_OpticalPath::kTypeId, opticalPath) >= 0) {
+    if (MethodHelper::findMFByType(m_methodSession.getMethod(), method::MF_OpticalPath::kTypeId,
+                                   opticalPath) >= 0) {
         method::MFStepHandle<method::MF_OpticalPath> handle(opticalPath);
         if (handle.getCopy())
             position = handle.getCopy()->getRecord().m_cuvettePosition;
@@ -253,7 +256,8 @@ void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
     const bool complete = blankComplete();
     if (rows.empty() || position == 0 || !complete || m_blankStep.getCopy() == nullptr) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "OnlineScreenBlankContext::blank_analysis_done data.empty()=%d, m_cuvettePosition=%d, complete=%d\n",
+                 "OnlineScreenBlankContext::blank_analysis_done data.empty()=%d, m_cuvettePosition=%d, "
+                 "complete=%d\n",
                  rows.empty() ? 1 : 0, position, complete ? 1 : 0);
         return;
     }
@@ -279,7 +283,8 @@ void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
     ContextHelper::generateBlankRelatedFactor(m_methodSession, factors, false, position);
     record.m_blankValidationVec = factors;
     if (!m_blankStep.commit() || !m_methodSession.commit())
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::blank_analysis_done blank not stored\n");
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenBlankContext::blank_analysis_done blank not stored\n");
 }
 
 void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasureBlank)
@@ -306,7 +311,8 @@ void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasu
             setIsShowPrompt(true);
         }
     } else if (!m_promptForBlank && m_lidClosed && !bReMeasureBlank) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::blank_analysis_done JOB_MESSAGE_MEASUREMENT_GOON\n");
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenBlankContext::blank_analysis_done JOB_MESSAGE_MEASUREMENT_GOON\n");
         send(method::JobMessageMeasurementGo::kMessageId, nullptr);
         goesOn = !stopped;
     } else if (!stopped) {
@@ -347,7 +353,8 @@ void OnlineScreenBlankContext::analysis_done(bool bUserStop)
 void OnlineScreenBlankContext::jobMessageNotDelivered(std::uint16_t messageId)
 {
     // The job is gone: nothing will report the end of its analysis.
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::jobMessageNotDelivered %d\n", int(messageId));
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::jobMessageNotDelivered %d\n",
+             int(messageId));
     analysis_done(m_isBlankMeasurementStopped);
 }
 
@@ -490,14 +497,8 @@ void OnlineScreenBlankContext::markInterruptedBlank(const QString& stop)
         return;
     // A failed blank's answer is refused whole: each row still without a
     // value failed with it.
-    if (m_blankFailed && m_table.firstRowWithoutValue(1) >= 0) {
-        if (m_table.lamdaVisible() && rows[0].size() > 1 &&
-            rows[0][1] == QStringLiteral("*") + BlankWavelengthRows::noValueText())
-            m_table.setRowStatus(0, stop);
-        for (int row = m_table.firstRowWithoutValue(1); row >= 0; row = m_table.firstRowWithoutValue(row + 1))
-            m_table.setRowStatus(row, stop);
+    if (m_blankFailed && m_table.markRowsWithoutValue(stop))
         return;
-    }
     if (slots == static_cast<int>(m_table.values().size())) {
         m_table.setRowStatus(static_cast<int>(rows.size()) - 1, stop);
         return;
@@ -524,9 +525,11 @@ void OnlineScreenBlankContext::promptStartButtonEvent()
     if ((m_bFirstPrompt && m_blankRequired) || (!m_bFirstPrompt && !m_bSampleStage))
         send(method::JobMessageBlankDone::kMessageId, "promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD");
     else if (m_bBlankAnalysisDone)
-        send(method::JobMessageMeasurementGo::kMessageId, "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_GOON");
+        send(method::JobMessageMeasurementGo::kMessageId,
+             "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_GOON");
     else
-        send(method::JobMessageMeasurementBack::kMessageId, "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_BACK");
+        send(method::JobMessageMeasurementBack::kMessageId,
+             "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_BACK");
     m_bFirstPrompt = false;
     if (toSample)
         showSampleScreen();
@@ -534,7 +537,8 @@ void OnlineScreenBlankContext::promptStartButtonEvent()
 
 void OnlineScreenBlankContext::goHomeButtonEvent()
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::goHomeButtonEvent JOB_MESSAGE_GOHOME_ON_ONLINE_BLANK\n");
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenBlankContext::goHomeButtonEvent JOB_MESSAGE_GOHOME_ON_ONLINE_BLANK\n");
     m_bGoHome = true;
     // Without a job no analysis end will come: home at once.
     if (jobId() == 0) {

@@ -1,18 +1,19 @@
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
+#include "context/measurement/PreparedContexts.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
 #include "context/performanceresults/PerformanceTestOnlineResultContext.h"
-#include "context/measurement/PreparedContexts.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "translator/UVTranslator.h"
 
 namespace context {
 
-BlankPerformanceTestResultContext::BlankPerformanceTestResultContext(hmi::ContextManager* manager,
-                                                                     resource::MethodEditSession methodSession)
-    : BlankResultContext(QStringLiteral("ResultPerformanceBlankScreen.qml"), manager, std::move(methodSession))
+BlankPerformanceTestResultContext::BlankPerformanceTestResultContext(
+    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
+    : BlankResultContext(QStringLiteral("ResultPerformanceBlankScreen.qml"), manager,
+                         std::move(methodSession))
 {
     if (!m_methodSession.isActive())
         return;
@@ -59,10 +60,12 @@ void BlankPerformanceTestResultContext::refreshTable()
     const int offset = isLamdaVisible() ? 0 : -1;
     if (isLamdaVisible())
         table->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
+    // From where the blank was stopped, or failed, on.
     const QString stop = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+    const QString failed = translator::UVTranslator::current().getEResultType_FailStr();
     bool stopped = false;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        stopped = stopped || (rows[i].size() > 1 && rows[i][1] == stop);
+        stopped = stopped || (rows[i].size() > 1 && (rows[i][1] == stop || rows[i][1] == failed));
         if (stopped)
             table->setRowStyle(static_cast<int>(i) + offset, model::RowPropertiesModel::Highlighted1);
     }

@@ -1,22 +1,22 @@
 #include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/PreparedContexts.h"
+#include "context/performance/PerformanceParametersContext.h"
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
-#include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "context/shared/HeskContextManager.h"
-#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
-#include "context/performance/PerformanceParametersContext.h"
-#include "context/measurement/PreparedContexts.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/steps/MF_OpticalPath.h"
-#include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_OpticalPath.h"
 
 #include <QTimer>
 
@@ -92,8 +92,8 @@ OnlineScreenPerformanceTestBlankContext::~OnlineScreenPerformanceTestBlankContex
 void OnlineScreenPerformanceTestBlankContext::onContextPush()
 {
     unlistPreparedContext(this);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPerformanceTestBlankContext::%s(%d) enable all clicks.",
-             "onContextPush", __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenPerformanceTestBlankContext::%s(%d) enable all clicks.", "onContextPush", __LINE__);
     enableAllClicks();
 }
 
@@ -103,8 +103,9 @@ void OnlineScreenPerformanceTestBlankContext::onContextPop()
              __LINE__);
     if (m_methodSession.isActive()) {
         releaseMethodSession();
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPerformanceTestBlankContext::%s(%d) release resource",
-                 "onContextPop", __LINE__);
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenPerformanceTestBlankContext::%s(%d) release resource", "onContextPop",
+                 __LINE__);
     }
     if (getIsServiceMode()) {
         static const std::pair<int, const char*> kCodes[] = {{6, "601"},  {7, "701"},  {8, "801"},
@@ -115,8 +116,9 @@ void OnlineScreenPerformanceTestBlankContext::onContextPop()
                 code = name;
         HeskContextManager::instance().removeContext(code);
     }
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPerformanceTestBlankContext::%s(%d) onContextPop succeed",
-             "onContextPop", __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenPerformanceTestBlankContext::%s(%d) onContextPop succeed", "onContextPop",
+             __LINE__);
 }
 
 void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
@@ -132,6 +134,7 @@ void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, 
         [this](QVector<int> wavelengths, bool) { init_WaveLength_Value(std::move(wavelengths)); }, queued);
     connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &S::blank_analysis_done, queued);
+    connect(blank, &CContext::signal_analysis_failed, this, &S::analysis_failed, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &S::analysis_done, queued);
 }
 
@@ -182,7 +185,8 @@ QString OnlineScreenPerformanceTestBlankContext::wavelengthText(int index, int t
                                    &record.m_wavelength4, &record.m_wavelength5};
         return QString::fromStdString(rescaled(*slots[std::clamp(index, 1, 5) - 1], -1).toString());
     }
-    const bool whole = m_analysisType == 8 || m_analysisType == 10 || m_analysisType == 12 || m_analysisType == 13;
+    const bool whole =
+        m_analysisType == 8 || m_analysisType == 10 || m_analysisType == 12 || m_analysisType == 13;
     return nanometresText(tenths, whole ? 0 : 1);
 }
 
@@ -194,7 +198,8 @@ void OnlineScreenPerformanceTestBlankContext::init_WaveLength_Value(QVector<int>
     }
     if (m_measurementType != 1)
         return;
-    showWavelengths(std::move(vecWavelength), [this](int index, int tenths) { return wavelengthText(index, tenths); });
+    showWavelengths(std::move(vecWavelength),
+                    [this](int index, int tenths) { return wavelengthText(index, tenths); });
 }
 
 // Job messages --------------------------------------------------------------------
@@ -238,8 +243,8 @@ void OnlineScreenPerformanceTestBlankContext::send(std::uint16_t messageId, cons
 void OnlineScreenPerformanceTestBlankContext::jobMessageNotDelivered(std::uint16_t messageId)
 {
     // The job is gone: nothing will report the end of its analysis.
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPerformanceTestBlankContext::jobMessageNotDelivered %d\n",
-             int(messageId));
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenPerformanceTestBlankContext::jobMessageNotDelivered %d\n", int(messageId));
     analysis_done(m_isBlankMeasurementStopped);
 }
 
@@ -367,7 +372,8 @@ void OnlineScreenPerformanceTestBlankContext::beforeBlankOpticalPathChanged(int 
                 blank->getRecord().m_remeasureBlank = true;
             if (m_blankStep.commit() && !m_methodSession.commit())
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
-                         "OnlineScreenPerformanceTestBlankContext::beforeBlankOpticalPathChanged commit refused\n");
+                         "OnlineScreenPerformanceTestBlankContext::beforeBlankOpticalPathChanged commit "
+                         "refused\n");
         } else {
             valid = recheckStoredBlank(cuvettepos);
         }
@@ -380,13 +386,15 @@ void OnlineScreenPerformanceTestBlankContext::beforeBlankOpticalPathChanged(int 
 void OnlineScreenPerformanceTestBlankContext::storeBlank()
 {
     int position = 0;
-    method::MFStepHandle<method::MF_OpticalPath> opticalPath(stepOf(m_methodSession, method::MF_OpticalPath::kTypeId));
+    method::MFStepHandle<method::MF_OpticalPath> opticalPath(
+        stepOf(m_methodSession, method::MF_OpticalPath::kTypeId));
     if (opticalPath.getCopy())
         position = opticalPath.getCopy()->getRecord().m_cuvettePosition;
     const model::TextRows rows = m_measurementType == 1 ? m_table.valuesToStore() : m_table.rows();
     if (rows.empty() || position == 0 || !m_blankStep.getCopy()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "OnlineScreenPerformanceTestBlankContext::blank_analysis_done data.empty()=%d, m_cuvettePosition=%d\n",
+                 "OnlineScreenPerformanceTestBlankContext::blank_analysis_done data.empty()=%d, "
+                 "m_cuvettePosition=%d\n",
                  rows.empty() ? 1 : 0, position);
         return;
     }
@@ -459,7 +467,8 @@ void OnlineScreenPerformanceTestBlankContext::blank_analysis_done(bool bUserStop
 void OnlineScreenPerformanceTestBlankContext::analysis_done(bool bUserStop)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny,
-             "OnlineScreenPerformanceTestBlankContext::analysis_done bUserStop=%d, m_isBlankMeasurementStopped=%d\n",
+             "OnlineScreenPerformanceTestBlankContext::analysis_done bUserStop=%d, "
+             "m_isBlankMeasurementStopped=%d\n",
              bUserStop ? 1 : 0, m_isBlankMeasurementStopped ? 1 : 0);
     if (m_analysisEnded || m_analysisPending)
         return;
@@ -483,8 +492,9 @@ void OnlineScreenPerformanceTestBlankContext::finishAnalysis(bool bUserStop)
     if (userStopped()) {
         Q_EMIT signal_closeMeasureWaiting();
         if (getIsServiceMode() && stopped) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPerformanceTestBlankContext::%s(%d) cancel method.",
-                     "analysis_done", __LINE__);
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "OnlineScreenPerformanceTestBlankContext::%s(%d) cancel method.", "analysis_done",
+                     __LINE__);
             setJobId(0);
             goBackServiceHomeEvent();
         } else {
@@ -494,7 +504,8 @@ void OnlineScreenPerformanceTestBlankContext::finishAnalysis(bool bUserStop)
     }
     if (getIsServiceMode() && stopped) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "OnlineScreenPerformanceTestBlankContext::%s(%d) hesk cancel method.", "analysis_done", __LINE__);
+                 "OnlineScreenPerformanceTestBlankContext::%s(%d) hesk cancel method.", "analysis_done",
+                 __LINE__);
         setJobId(0);
         goBackServiceHomeEvent();
         return;
@@ -513,10 +524,15 @@ void OnlineScreenPerformanceTestBlankContext::markStoppedWavelength()
     const int rows = static_cast<int>(m_table.rows().size());
     if (rows == 0)
         return;
-    if (static_cast<int>(m_table.values().size()) == m_table.slotCount() - 1)
-        m_table.setRowStatus(rows - 1, BlankWavelengthRows::stopText());
-    else
-        m_table.setRowStatus(m_table.firstRowWithoutValue(0), BlankWavelengthRows::stopText());
+    // A failed blank's answer is refused whole: each wavelength still
+    // without a value failed with it.
+    const QString text = m_blankFailed ? BlankWavelengthRows::failedText() : BlankWavelengthRows::stopText();
+    if (!m_blankFailed || !m_table.markRowsWithoutValue(text)) {
+        if (static_cast<int>(m_table.values().size()) == m_table.slotCount() - 1)
+            m_table.setRowStatus(rows - 1, text);
+        else
+            m_table.setRowStatus(m_table.firstRowWithoutValue(0), text);
+    }
     m_table.refresh(m_listModel);
 }
 
@@ -545,6 +561,8 @@ bool OnlineScreenPerformanceTestBlankContext::showAfterBlankScreen(bool stopped)
     screen->setJobId(jobId());
     screen->setCuvettePos(cuvette_Pos());
     screen->setBlankStopped(stopped);
+    // Its failure's popup stays over it.
+    screen->setBlankFailed(m_blankFailed);
     screen->setBlankResults(m_table.rows());
     unlistPreparedContext(screen);
     contextManager()->pushContext(screen);

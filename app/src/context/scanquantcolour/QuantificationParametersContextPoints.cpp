@@ -2,11 +2,12 @@
 // stack, the standards' table and stored texts, the curve fit and the graph.
 
 #include "brelantismodel/ChartSensorAdjustmentModel.h"
-#include "context/shared/ContextHelper.h"
 #include "context/parameters/ParameterFields.h"
 #include "context/scanquantcolour/QuantificationParametersContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
+#include "methods/steps/Readings.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
@@ -23,11 +24,15 @@ using translator::UVTranslator;
 using QuantRecord = MFQuantificationRecord;
 
 std::string QuantRecord::*const kStoredPoints[] = {
-    &QuantRecord::m_datapoint_1,  &QuantRecord::m_datapoint_2,  &QuantRecord::m_datapoint_3,  &QuantRecord::m_datapoint_4,  &QuantRecord::m_datapoint_5,
-    &QuantRecord::m_datapoint_6,  &QuantRecord::m_datapoint_7,  &QuantRecord::m_datapoint_8,  &QuantRecord::m_datapoint_9,  &QuantRecord::m_datapoint_10,
-    &QuantRecord::m_datapoint_11, &QuantRecord::m_datapoint_12, &QuantRecord::m_datapoint_13, &QuantRecord::m_datapoint_14, &QuantRecord::m_datapoint_15,
-    &QuantRecord::m_datapoint_16, &QuantRecord::m_datapoint_17, &QuantRecord::m_datapoint_18, &QuantRecord::m_datapoint_19, &QuantRecord::m_datapoint_20,
-    &QuantRecord::m_datapoint_21, &QuantRecord::m_datapoint_22, &QuantRecord::m_datapoint_23, &QuantRecord::m_datapoint_24, &QuantRecord::m_datapoint_25};
+    &QuantRecord::m_datapoint_1,  &QuantRecord::m_datapoint_2,  &QuantRecord::m_datapoint_3,
+    &QuantRecord::m_datapoint_4,  &QuantRecord::m_datapoint_5,  &QuantRecord::m_datapoint_6,
+    &QuantRecord::m_datapoint_7,  &QuantRecord::m_datapoint_8,  &QuantRecord::m_datapoint_9,
+    &QuantRecord::m_datapoint_10, &QuantRecord::m_datapoint_11, &QuantRecord::m_datapoint_12,
+    &QuantRecord::m_datapoint_13, &QuantRecord::m_datapoint_14, &QuantRecord::m_datapoint_15,
+    &QuantRecord::m_datapoint_16, &QuantRecord::m_datapoint_17, &QuantRecord::m_datapoint_18,
+    &QuantRecord::m_datapoint_19, &QuantRecord::m_datapoint_20, &QuantRecord::m_datapoint_21,
+    &QuantRecord::m_datapoint_22, &QuantRecord::m_datapoint_23, &QuantRecord::m_datapoint_24,
+    &QuantRecord::m_datapoint_25};
 constexpr int kMaxPoints = 25;
 
 QStringList readingsOf(const QString& joined)
@@ -39,6 +44,20 @@ QStringList readingsOf(const QString& joined)
 bool measured(const QString& joined)
 {
     return ContextHelper::readingCount(readingsOf(joined)) > 0;
+}
+
+// The standards as the curve's fit and its check take them: the
+// concentration to 5 decimals, the readings that are numbers.
+method::readings::CurveStandards curveStandards(const QuantificationDataPointTable& points)
+{
+    method::readings::CurveStandards standards;
+    for (const auto& point : points) {
+        std::vector<std::string> readings;
+        for (const QString& reading : readingsOf(point.second))
+            readings.push_back(reading.toStdString());
+        standards.add(rescaled(decfloat(point.first.toDouble()), -5), readings);
+    }
+    return standards;
 }
 
 // A formatted coefficient of the curve's formula.
@@ -257,8 +276,8 @@ model::NormalListModel* QuantificationParametersContext::dataPointsModel()
     if (m_dataPointsModel == nullptr) {
         const UVTranslator& tr = UVTranslator::current();
         m_dataPointsModel = new model::NormalListModel(
-            this, {QStringLiteral("No."), tr.getConcentrationStr(), tr.getAbsorbanceStr()}, buildDataPointRows(),
-            false);
+            this, {QStringLiteral("No."), tr.getConcentrationStr(), tr.getAbsorbanceStr()},
+            buildDataPointRows(), false);
     }
     return m_dataPointsModel;
 }
@@ -291,8 +310,9 @@ void QuantificationParametersContext::setPointMeasurements(int value)
 
 QString QuantificationParametersContext::pointConcentration() const
 {
-    return m_strPointConcentration.isEmpty() ? QString()
-                                             : m_strPointConcentration + QLatin1Char(' ') + curveResUnitValue();
+    return m_strPointConcentration.isEmpty()
+               ? QString()
+               : m_strPointConcentration + QLatin1Char(' ') + curveResUnitValue();
 }
 
 void QuantificationParametersContext::setPointAbsorbance(const QString& value)
@@ -329,7 +349,8 @@ void QuantificationParametersContext::setPointConcentration(const QString& value
 {
     const bool isNew = m_listIndex == curveDataPointsCount();
     if (m_mapDataPoints.find(value) != m_mapDataPoints.end()) {
-        const bool same = NumericTextLess::valueOf(m_strPointConcentration) == NumericTextLess::valueOf(value);
+        const bool same =
+            NumericTextLess::valueOf(m_strPointConcentration) == NumericTextLess::valueOf(value);
         const UVTranslator& tr = UVTranslator::current();
         if (!same || (isNew && m_strPointConcentration.isEmpty()))
             showPopup(1, 5, tr.getInfoPopupTitleStr(), tr.getPopupConcentrationErrorContentStr());
@@ -412,15 +433,16 @@ void QuantificationParametersContext::delDataPointsItem(int index)
         return;
     m_nDelDataPointIndex = index;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(2, 19, tr.getPopupdeldatapointtitleStr(), tr.getPopupdeldatapointcontentStr(), [this](int answer) {
-        if (answer != 13)
-            return;
-        eraseDataPointRow(m_nDelDataPointIndex);
-        Q_EMIT curveDataPointsCountChanged();
-        clearStoredDataPoints();
-        rebuildDataPointRows();
-        closePage(m_returnPage);
-    });
+    showPopup(2, 19, tr.getPopupdeldatapointtitleStr(), tr.getPopupdeldatapointcontentStr(),
+              [this](int answer) {
+                  if (answer != 13)
+                      return;
+                  eraseDataPointRow(m_nDelDataPointIndex);
+                  Q_EMIT curveDataPointsCountChanged();
+                  clearStoredDataPoints();
+                  rebuildDataPointRows();
+                  closePage(m_returnPage);
+              });
 }
 
 void QuantificationParametersContext::delAllDataPointsItem()
@@ -477,13 +499,9 @@ QString QuantificationParametersContext::curveR2Text() const
 
 bool QuantificationParametersContext::checkDataPointsMeasured(bool fromGraph)
 {
-    int withReadings = 0;
-    for (const auto& point : m_mapDataPoints)
-        if (measured(point.second))
-            ++withReadings;
-    const int type = m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
-    const int needed = type == 1 ? 3 : type == 2 ? 4 : 2;
-    if (withReadings >= needed)
+    const int type =
+        m_calculationHandle.getCopy() ? m_calculationHandle.getCopy()->getRecord().m_curveType : 0;
+    if (curveStandards(m_mapDataPoints).enoughFor(type))
         return true;
     const UVTranslator& tr = UVTranslator::current();
     if (!fromGraph)
@@ -533,16 +551,9 @@ void QuantificationParametersContext::calculateCurve()
     if (!m_calculationHandle.getCopy())
         return;
     MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
-    std::vector<decfloat> concentrations;
-    std::vector<decfloat> absorbances;
-    for (const auto& point : m_mapDataPoints) {
-        decfloat mean;
-        if (!ContextHelper::meanAbsorbance(readingsOf(point.second), mean))
-            continue;
-        concentrations.push_back(rescaled(decfloat(point.first.toDouble()), -5));
-        absorbances.push_back(mean);
-    }
-    const size_t n = absorbances.size();
+    const method::readings::CurveStandards standards = curveStandards(m_mapDataPoints);
+    const std::vector<decfloat>& concentrations = standards.concentrations();
+    const std::vector<decfloat>& absorbances = standards.absorbances();
     QString formula;
     decfloat r2(0);
     decfloat r;
@@ -553,7 +564,7 @@ void QuantificationParametersContext::calculateCurve()
         text = coefficientText(value);
         return decfloat(text.toStdString().c_str());
     };
-    if (type == 0 && n >= 2) {
+    if (type == 0 && standards.enoughFor(type)) {
         decfloat k;
         decfloat d;
         if (util::calc::fitLinear(absorbances, concentrations, k, d, r, r2, calc.m_forceZero)) {
@@ -570,7 +581,8 @@ void QuantificationParametersContext::calculateCurve()
             const decfloat kValue = parsed(k, kText);
             const decfloat dValue = calc.m_forceZero ? decfloat(0) : parsed(d, dText);
             if (lowest == highest)
-                formula = QStringLiteral("A = %1").arg(QString::fromStdString(rescaled(lowest, -3).toString()));
+                formula =
+                    QStringLiteral("A = %1").arg(QString::fromStdString(rescaled(lowest, -3).toString()));
             else if (calc.m_forceZero)
                 formula = QStringLiteral("c(A)=%1A").arg(kText);
             else
@@ -578,7 +590,7 @@ void QuantificationParametersContext::calculateCurve()
             coefficients = {dValue, kValue, decfloat("0.000"), decfloat("0.000")};
             fitted = !k.isNaN() || lowest == highest;
         }
-    } else if (type == 1 && n >= 3) {
+    } else if (type == 1 && standards.enoughFor(type)) {
         decfloat q;
         decfloat k;
         decfloat d;
@@ -590,7 +602,7 @@ void QuantificationParametersContext::calculateCurve()
             formula = QStringLiteral("c(A)=%1A²+%2A+%3").arg(qText, kText, dText);
             fitted = true;
         }
-    } else if (type == 2 && n >= 4) {
+    } else if (type == 2 && standards.enoughFor(type)) {
         decfloat p;
         decfloat q;
         decfloat k;
@@ -635,39 +647,41 @@ void QuantificationParametersContext::askCurveDeletion()
     if (curveDataPointsCount() == 0)
         return;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(2, 19, tr.getPopupdeletecurvetitleStr(), tr.getPopupdeletecurvecontentStr(), [this](int answer) {
-        if (answer == 13) {
-            clearStoredDataPoints();
-            m_mapDataPoints.clear();
-            Q_EMIT curveDataPointsCountChanged();
-            m_nPointMeasurements = 0;
-            m_strPointConcentration.clear();
-            m_strPointAbsorbances.clear();
-            m_listIndex = 0;
-            rebuildDataPointRows();
-        } else if (answer == 12) {
-            if (m_opticalPathHandle.getCopy()) {
-                MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
-                parameterfields::setCode(path.m_cuvettePosition, m_prevCuvettePosition);
-                int unit = static_cast<int>(path.m_opticalPathUnit);
-                ContextHelper::getPathLengthByCuvetteType(m_prevCuvettePosition, path.m_currentPathLength, unit);
-                parameterfields::setCode(path.m_opticalPathUnit, unit);
-                Q_EMIT pathLengthFixedValueChanged();
+    showPopup(
+        2, 19, tr.getPopupdeletecurvetitleStr(), tr.getPopupdeletecurvecontentStr(), [this](int answer) {
+            if (answer == 13) {
+                clearStoredDataPoints();
+                m_mapDataPoints.clear();
+                Q_EMIT curveDataPointsCountChanged();
+                m_nPointMeasurements = 0;
+                m_strPointConcentration.clear();
+                m_strPointAbsorbances.clear();
+                m_listIndex = 0;
+                rebuildDataPointRows();
+            } else if (answer == 12) {
+                if (m_opticalPathHandle.getCopy()) {
+                    MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
+                    parameterfields::setCode(path.m_cuvettePosition, m_prevCuvettePosition);
+                    int unit = static_cast<int>(path.m_opticalPathUnit);
+                    ContextHelper::getPathLengthByCuvetteType(m_prevCuvettePosition, path.m_currentPathLength,
+                                                              unit);
+                    parameterfields::setCode(path.m_opticalPathUnit, unit);
+                    Q_EMIT pathLengthFixedValueChanged();
+                }
+                if (m_calculationHandle.getCopy()) {
+                    parameterfields::setCode(m_calculationHandle.getCopy()->getRecord().m_calculationType,
+                                             m_prevCalculationType);
+                    if (m_photometricHandle.getCopy())
+                        parameterfields::setCode(m_photometricHandle.getCopy()->getRecord().m_unit,
+                                                 m_prevCalculationType == 1 ? 3 : 1);
+                    Q_EMIT quantificationCalibValueChanged();
+                }
+                if (m_wavePathHandle.getCopy()) {
+                    m_wavePathHandle.getCopy()->getRecord().m_lamdaMeasure = m_prevLamdaMeasure;
+                    Q_EMIT lamadaMeasValueChanged();
+                }
             }
-            if (m_calculationHandle.getCopy()) {
-                parameterfields::setCode(m_calculationHandle.getCopy()->getRecord().m_calculationType,
-                                         m_prevCalculationType);
-                if (m_photometricHandle.getCopy())
-                    parameterfields::setCode(m_photometricHandle.getCopy()->getRecord().m_unit,
-                                             m_prevCalculationType == 1 ? 3 : 1);
-                Q_EMIT quantificationCalibValueChanged();
-            }
-            if (m_wavePathHandle.getCopy()) {
-                m_wavePathHandle.getCopy()->getRecord().m_lamdaMeasure = m_prevLamdaMeasure;
-                Q_EMIT lamadaMeasValueChanged();
-            }
-        }
-    });
+        });
 }
 
 void QuantificationParametersContext::askCurveUpdate()
@@ -676,15 +690,16 @@ void QuantificationParametersContext::askCurveUpdate()
         curveDataPointsCount() == 0)
         return;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(1, 19, tr.getPopupupdatecurvetitleStr(), tr.getPopupupdatecurvecontentStr(), [this](int answer) {
-        if (answer != 12 || !m_calculationHandle.getCopy())
-            return;
-        MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
-        calc.m_forceZero = m_prevForceZero;
-        Q_EMIT curveForceZeroValueChanged();
-        parameterfields::setCode(calc.m_curveType, m_prevCurveType);
-        Q_EMIT curveResTypeValueChanged();
-    });
+    showPopup(1, 19, tr.getPopupupdatecurvetitleStr(), tr.getPopupupdatecurvecontentStr(),
+              [this](int answer) {
+                  if (answer != 12 || !m_calculationHandle.getCopy())
+                      return;
+                  MFCalculationRecord& calc = m_calculationHandle.getCopy()->getRecord();
+                  calc.m_forceZero = m_prevForceZero;
+                  Q_EMIT curveForceZeroValueChanged();
+                  parameterfields::setCode(calc.m_curveType, m_prevCurveType);
+                  Q_EMIT curveResTypeValueChanged();
+              });
 }
 
 } // namespace context

@@ -1,10 +1,11 @@
 #include "methods/calculation/Quantification.h"
 
-#include "methods/steps/DataPointText.h"
-#include "methods/steps/FormulaText.h"
-#include "methods/steps/TextList.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
+#include "methods/steps/DataPointText.h"
+#include "methods/steps/FormulaText.h"
+#include "methods/steps/Readings.h"
+#include "methods/steps/TextList.h"
 #include "translator/UVTranslator.h"
 #include "util/calc/CurveFitting.h"
 #include "util/calc/DecimalDigits.h"
@@ -243,21 +244,14 @@ bool curveResults(const QuantificationInputs& in, SampleResults& results, const 
         &q.m_datapoint_11, &q.m_datapoint_12, &q.m_datapoint_13, &q.m_datapoint_14, &q.m_datapoint_15,
         &q.m_datapoint_16, &q.m_datapoint_17, &q.m_datapoint_18, &q.m_datapoint_19, &q.m_datapoint_20,
         &q.m_datapoint_21, &q.m_datapoint_22, &q.m_datapoint_23, &q.m_datapoint_24, &q.m_datapoint_25};
-    std::size_t count = 0;
-    std::vector<decfloat> concentrations, absorbances;
-    for (const std::string* text : dataPoints) {
-        if (text->empty())
-            continue;
-        ++count;
-        // A standard without a reading (none taken, or none that is a
-        // number) counts for the minimum but is no point of the fit.
-        const std::optional<datapointtext::DataPoint> point = datapointtext::parse(*text);
-        const std::optional<decfloat> mean = point ? point->meanReading() : std::nullopt;
-        if (!mean)
-            continue;
-        concentrations.push_back(standardNumber(point->concentration));
-        absorbances.push_back(*mean);
-    }
+    // A standard without a reading (none taken, or none that is a number)
+    // counts for nothing, as on the quantification screen.
+    readings::CurveStandards standards;
+    for (const std::string* text : dataPoints)
+        if (const std::optional<datapointtext::DataPoint> point = datapointtext::parse(*text))
+            standards.add(standardNumber(point->concentration), point->readings);
+    const std::vector<decfloat>& concentrations = standards.concentrations();
+    const std::vector<decfloat>& absorbances = standards.absorbances();
     results.setInt("CalculationCurve", in.methodCurveType);
 
     const int decimals = q.m_result_curve_decimals;
@@ -272,9 +266,8 @@ bool curveResults(const QuantificationInputs& in, SampleResults& results, const 
     const bool on = limits == 1;
 
     // Too few standards for the curve (or no known curve): no value.
-    static const std::size_t kNeeded[] = {2, 3, 4};
     const int curve = in.methodCurveType;
-    if (curve < 0 || curve > 2 || count < kNeeded[curve]) {
+    if (curve < 0 || curve > 2 || !standards.enoughFor(curve)) {
         decfloat concentration = util::calc::notANumber();
         screen.results = QStringList{QString::fromStdString(name + ",NaN," + unit)};
         std::string marked;

@@ -45,5 +45,20 @@ std::optional<decfloat> mean(const std::vector<std::string>& texts)
     return result;
 }
 
+bool CurveStandards::add(const decfloat& concentration, const std::vector<std::string>& readings)
+{
+    const std::optional<decfloat> absorbance = mean(readings);
+    if (!absorbance)
+        return false;
+    m_concentrations.push_back(concentration);
+    m_absorbances.push_back(*absorbance);
+    return true;
+}
+
+std::size_t CurveStandards::needed(int curveType)
+{
+    return curveType == 1 ? 3 : curveType == 2 ? 4 : 2;
+}
+
 } // namespace readings
 } // namespace method
