@@ -107,7 +107,7 @@ public:
             m_output += m_gui.readAll().toStdString();
             if (count(text) >= occurrences)
                 return true;
-            if (m_gui.state() == QProcess::NotRunning)
+            if (ended())
                 return false;
             m_gui.waitForReadyRead(200);
         }
@@ -124,7 +124,7 @@ public:
             m_output += m_gui.readAll().toStdString();
             if (condition())
                 return true;
-            if (timer.elapsed() >= timeoutMs || m_gui.state() == QProcess::NotRunning)
+            if (timer.elapsed() >= timeoutMs || ended())
                 return false;
             m_gui.waitForReadyRead(200);
         }
@@ -197,10 +197,28 @@ public:
     SimulatedDevices& devices() { return m_devices; }
 
 private:
+    // Whether the program has ended; the first time, the output says how, so
+    // that a wait it cut short names the end (a signal leaves no log line).
+    bool ended()
+    {
+        if (m_gui.state() != QProcess::NotRunning)
+            return false;
+        if (!m_endNoted) {
+            m_endNoted = true;
+            m_output += m_gui.readAll().toStdString();
+            m_output +=
+                m_gui.exitStatus() == QProcess::CrashExit
+                    ? "\n[test] the program ended by signal " + std::to_string(m_gui.exitCode()) + "\n"
+                    : "\n[test] the program ended with exit code " + std::to_string(m_gui.exitCode()) + "\n";
+        }
+        return true;
+    }
+
     programtest::SimulatedDevices m_devices;
     std::string m_log;
     QProcess m_gui;
     std::string m_output;
+    bool m_endNoted = false;
 };
 
 } // namespace programtest
