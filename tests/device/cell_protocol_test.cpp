@@ -641,17 +641,27 @@ TEST(CellProtocol, CalibrationAnswersAreTakenByFrameNumberOrRefused)
         {40, "CDKC", {"<15.0,30.0,60.0,120.0>", "<240.0,480.0,960.0,1920.0>", "<1>"}},
         {42, "CSBL", {"<1900,0.11,1910,0.12>", "<1920,0.13,1930,0.14>", "<1940,0.15>", "<1>"}},
     };
-    enum class Fault { None, Joined, Cut, FirstLost, MiddleLost, LastLost, Broken, BehindATail };
+    enum class Fault
+    {
+        None,
+        Joined,
+        Cut,
+        FirstLost,
+        MiddleLost,
+        LastLost,
+        Broken,
+        BehindATail
+    };
     struct Case
     {
         const char* name;
         Fault fault;
     };
     const std::vector<Case> cases = {
-        {"each frame read alone", Fault::None},  {"all frames in one read", Fault::Joined},
-        {"frames cut across reads", Fault::Cut}, {"first frame lost", Fault::FirstLost},
+        {"each frame read alone", Fault::None},   {"all frames in one read", Fault::Joined},
+        {"frames cut across reads", Fault::Cut},  {"first frame lost", Fault::FirstLost},
         {"middle frame lost", Fault::MiddleLost}, {"last frame lost", Fault::LastLost},
-        {"a frame broken", Fault::Broken},       {"behind a cut stream's tail", Fault::BehindATail},
+        {"a frame broken", Fault::Broken},        {"behind a cut stream's tail", Fault::BehindATail},
     };
     for (const Answer& a : answers) {
         const uint16_t n = static_cast<uint16_t>(a.payloads.size());
@@ -764,15 +774,16 @@ TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
         return cellframe::buildReply("CDKC", 3, number, payloads[number - 1]);
     };
     const auto mblk = [](uint16_t count, uint16_t number) {
-        return cellframe::buildReply("MBLK", count, number, "<" + std::to_string(4000 + 100 * number) + ",3,1.5>");
+        return cellframe::buildReply("MBLK", count, number,
+                                     "<" + std::to_string(4000 + 100 * number) + ",3,1.5>");
     };
     struct Step
     {
-        uint32_t send = 0;              // a command written first (0: none)
-        std::vector<std::string> feed;  // then these frames, each read alone
-        uint32_t take = 0;              // then its collected answer taken
-        uint8_t last = 0;               // and the last code the taking gave
-        std::vector<uint16_t> numbers;  // with the numbers of the packages taken
+        uint32_t send = 0;             // a command written first (0: none)
+        std::vector<std::string> feed; // then these frames, each read alone
+        uint32_t take = 0;             // then its collected answer taken
+        uint8_t last = 0;              // and the last code the taking gave
+        std::vector<uint16_t> numbers; // with the numbers of the packages taken
     };
     struct Case
     {
@@ -786,11 +797,21 @@ TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
         {"lost, then late behind another stream, then lost",
          {cdkcFirstLost,
           cdkcFirstLost,
-          {kMspl, {cdkc(1), cellframe::buildReply("MSPL", 1, 1, "<5460,0.8>")}, kMspl, P::eReplyAlreadyDelivered, {1}},
+          {kMspl,
+           {cdkc(1), cellframe::buildReply("MSPL", 1, 1, "<5460,0.8>")},
+           kMspl,
+           P::eReplyAlreadyDelivered,
+           {1}},
           cdkcFirstLost}},
         {"a stopped stream's answer came, the next lost its first frame",
          {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
           {kStpm, {cellframe::buildReply("STPM", 1, 1, "<1>")}, 0, 0, {}},
+          {kMblk, {mblk(4, 2), mblk(4, 3)}, kMblk, P::eReplyError, {}}}},
+        // The rest of the refused stream was flushed unread by a command
+        // between: the next answer's frames, its first held back, are below
+        // where that tail would go on.
+        {"refused at its first frame, its rest flushed, the next lost its first frame",
+         {{kMblk, {mblk(4, 2)}, kMblk, P::eReplyError, {}},
           {kMblk, {mblk(4, 2), mblk(4, 3)}, kMblk, P::eReplyError, {}}}},
         {"a stop unanswered, the next stream of another count lost its first frame",
          {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
@@ -800,15 +821,16 @@ TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
         // comes ahead of the new answer.
         {"cut by its code's next command, its tail ahead of the next answer",
          {{kMblk, {mblk(3, 1), mblk(3, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
-          {kMblk, {mblk(3, 3), mblk(3, 1), mblk(3, 2), mblk(3, 3)}, kMblk, P::eReplyAlreadyDelivered, {1, 2, 3}}}},
+          {kMblk,
+           {mblk(3, 3), mblk(3, 1), mblk(3, 2), mblk(3, 3)},
+           kMblk,
+           P::eReplyAlreadyDelivered,
+           {1, 2, 3}}}},
         {"a frame again, once taken",
-         {{kCsbl,
-           {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>")},
-           kCsbl,
-           P::eReplyNothingNew,
-           {1}},
+         {{kCsbl, {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>")}, kCsbl, P::eReplyNothingNew, {1}},
           {0,
-           {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>"), cellframe::buildReply("CSBL", 3, 2, "<1910,0.2>"),
+           {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>"),
+            cellframe::buildReply("CSBL", 3, 2, "<1910,0.2>"),
             cellframe::buildReply("CSBL", 3, 2, "<1910,0.2>"), cellframe::buildReply("CSBL", 3, 3, "<1>")},
            kCsbl,
            P::eReplyAlreadyDelivered,

@@ -40,6 +40,7 @@
 #include "device/MeasureCellDevice.h"
 #include "device/component/EventWorker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -242,7 +243,7 @@ private:
     // the tail of a stopped stream (or of another code than the awaited
     // answer's) rather than the awaited answer without its first frame.
     // Caller holds m_mutex.
-    bool tailFrameLocked(const std::string& code, uint16_t count) const;
+    bool tailFrameLocked(const std::string& code, uint16_t count, uint16_t number) const;
     // A stop's or cancel's answer came. Caller holds m_mutex.
     void stopAnsweredLocked();
     // The next undelivered package of the code's answer into `buffer`: true
@@ -268,9 +269,20 @@ private:
 
     bool m_heardSinceCommand = false; // bytes read since the last command other than a stop
     bool m_stopAnswerDue = false;     // a stop's late answer is still to come
-    // Codes whose cut answer may still send its tail, with that answer's
-    // frame count (0: no frame of it came).
-    std::map<std::string, uint16_t> m_tailDue;
+    // A cut answer's tail that may still come: the answer's frame count (0:
+    // no frame of it came) and the lowest number a frame of the tail can
+    // have, one above the highest of it that came. A frame numbered below
+    // is no part of it, even where frames between were flushed unread.
+    struct TailDue
+    {
+        uint16_t count = 0;
+        uint16_t next = 2;
+    };
+    std::map<std::string, TailDue> m_tailDue;
+    static TailDue tailDueOf(const Answer& cut)
+    {
+        return TailDue{cut.count, static_cast<uint16_t>(std::max<unsigned>(2u, cut.highest + 1u))};
+    }
 
     uint64_t m_framesFiled = 0;                // under m_mutex
     uint64_t m_packagesDelivered = 0;          // under m_mutex

@@ -211,16 +211,16 @@ uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
     const char* code = replyCode(info.commandId);
     auto earlier = m_answers.find(code);
     if (earlier != m_answers.end() && !earlier->second.complete() && !earlier->second.ended())
-        m_tailDue[code] = earlier->second.count;
+        m_tailDue[code] = tailDueOf(earlier->second);
     if (cellprotocoldetail::isStop(info.commandId) && m_replyPending.load()) {
         const uint8_t running = m_currentCommand.load();
         const char* runningCode = cellprotocoldetail::isStop(running) ? nullptr : replyCode(running);
         if (runningCode) {
             auto cut = m_answers.find(runningCode);
             if (cut == m_answers.end())
-                m_tailDue[runningCode] = 0;
+                m_tailDue[runningCode] = TailDue{};
             else if (!cut->second.complete() && !cut->second.ended())
-                m_tailDue[runningCode] = cut->second.count;
+                m_tailDue[runningCode] = tailDueOf(cut->second);
         }
     }
     m_currentCommand.store(static_cast<uint8_t>(info.commandId));
@@ -263,9 +263,12 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     // nothing of the answer to come. Without such a tail due, it is the
     // awaited answer whose first frame was lost.
     if (number > 1 && it == m_answers.end()) {
-        if (tailFrameLocked(code, count)) {
-            if (number == count)
-                m_tailDue.erase(code);
+        if (tailFrameLocked(code, count, number)) {
+            auto due = m_tailDue.find(code);
+            if (number == count && due != m_tailDue.end())
+                m_tailDue.erase(due);
+            else if (due != m_tailDue.end())
+                due->second.next = static_cast<uint16_t>(number + 1);
             return false;
         }
         CORE_LOG(DEVICE, core::log::kLevelAny,
@@ -283,8 +286,9 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     // breaks it.
     if (number >= 1 && number <= answer.packages.size() && count == answer.count) {
         if (answer.packages[number - 1] == payload) {
-            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol: %s frame %u of %u came again: taken once",
-                     code.c_str(), static_cast<unsigned>(number), static_cast<unsigned>(count));
+            CORE_LOG(DEVICE, core::log::kLevelAny,
+                     "MeasureCellProtocol: %s frame %u of %u came again: taken once", code.c_str(),
+                     static_cast<unsigned>(number), static_cast<unsigned>(count));
             return false;
         }
         if (number > 1 || (answer.delivered > 0 && !answer.complete())) {
@@ -295,8 +299,9 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     // The first frame of an answer refused after its last frame came (held
     // back on the line) begins nothing: that answer is over.
     if (number == 1 && answer.ended() && !answer.complete()) {
-        CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol: %s frame 1 of %u came after its answer ended",
-                 code.c_str(), static_cast<unsigned>(count));
+        CORE_LOG(DEVICE, core::log::kLevelAny,
+                 "MeasureCellProtocol: %s frame 1 of %u came after its answer ended", code.c_str(),
+                 static_cast<unsigned>(count));
         return false;
     }
     if (number == 1) {
@@ -391,7 +396,8 @@ bool MeasureCellProtocol::begunFrameIsLeftoverLocked(const char* code, bool othe
         return static_cast<uint16_t>(static_cast<uint8_t>(m_rx[at]) |
                                      static_cast<unsigned>(static_cast<uint8_t>(m_rx[at + 1])) << 8);
     };
-    return u16At(6) > 1 && m_answers.find(begunCode) == m_answers.end() && tailFrameLocked(begunCode, u16At(4));
+    return u16At(6) > 1 && m_answers.find(begunCode) == m_answers.end() &&
+           tailFrameLocked(begunCode, u16At(4), u16At(6));
 }
 
 void MeasureCellProtocol::stopAnsweredLocked()
@@ -403,14 +409,16 @@ void MeasureCellProtocol::stopAnsweredLocked()
         answer.stopped = true;
 }
 
-bool MeasureCellProtocol::tailFrameLocked(const std::string& code, uint16_t count) const
+bool MeasureCellProtocol::tailFrameLocked(const std::string& code, uint16_t count, uint16_t number) const
 {
     const char* awaited = replyCode(m_currentCommand.load());
     if (!awaited || code != awaited)
         return true;
-    // A frame of another count than the cut stream's is no part of it.
+    // A frame of another count than the cut stream's, or numbered below
+    // where its tail goes on, is no part of it.
     auto due = m_tailDue.find(code);
-    return due != m_tailDue.end() && (due->second == 0 || due->second == count);
+    return due != m_tailDue.end() && (due->second.count == 0 || due->second.count == count) &&
+           number >= due->second.next;
 }
 
 bool MeasureCellProtocol::deliverLocked(const char* code, char* buffer, uint8_t& rc)
@@ -620,7 +628,8 @@ uint8_t MeasureCellProtocol::receivePackages(uint8_t commandId, std::vector<Coll
         if (status && i != answer.delivered)
             break;
         // Frames are filed in their order from 1: the index tells the number.
-        packages.push_back({static_cast<uint16_t>(i + 1), keepBrackets ? payload : cellframe::innerText(payload)});
+        packages.push_back(
+            {static_cast<uint16_t>(i + 1), keepBrackets ? payload : cellframe::innerText(payload)});
         ++i;
         if (status)
             break;
