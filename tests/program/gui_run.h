@@ -14,13 +14,29 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <sys/prctl.h>
 #include <termios.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace programtest {
 
 inline constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
+
+// The program in a process group of its own, ended with the test. In the
+// test's group, a stopped program would be hung up (SIGHUP) by the kernel
+// once that group is left without a parent outside it, as when the shell
+// that started the run ends while a test holds the program stopped.
+class ProgramProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    }
+};
 
 // The bound of a wait for one step of the program, which ends at the step:
 // on two stalled cores a start's connect with the cell alone took 90 s.
@@ -216,7 +232,7 @@ private:
 
     programtest::SimulatedDevices m_devices;
     std::string m_log;
-    QProcess m_gui;
+    ProgramProcess m_gui;
     std::string m_output;
     bool m_endNoted = false;
 };

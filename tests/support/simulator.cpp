@@ -26,6 +26,9 @@ Simulator::Simulator(const HostRoots& roots, const std::string& program, const s
     cargv.push_back(nullptr);
     m_pid = ::fork();
     if (m_pid == 0) {
+        // A group of its own: a stopped simulator left in the test's group
+        // would be hung up once that group has no parent outside it.
+        ::setpgid(0, 0);
         ::execv(cargv[0], cargv.data());
         ::_exit(127);
     }
