@@ -277,6 +277,12 @@ private:
     {
         uint16_t count = 0;
         uint16_t next = 2;
+        // A frame of another count than the cut stream's, or numbered below
+        // where its tail goes on, is no part of it.
+        bool takes(uint16_t frameCount, uint16_t number) const
+        {
+            return (count == 0 || count == frameCount) && number >= next;
+        }
     };
     std::map<std::string, TailDue> m_tailDue;
     static TailDue tailDueOf(const Answer& cut)

@@ -265,10 +265,12 @@ bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     if (number > 1 && it == m_answers.end()) {
         if (tailFrameLocked(code, count, number)) {
             auto due = m_tailDue.find(code);
-            if (number == count && due != m_tailDue.end())
-                m_tailDue.erase(due);
-            else if (due != m_tailDue.end())
-                due->second.next = static_cast<uint16_t>(number + 1);
+            if (due != m_tailDue.end() && due->second.takes(count, number)) {
+                if (number == count)
+                    m_tailDue.erase(due);
+                else
+                    due->second.next = static_cast<uint16_t>(number + 1);
+            }
             return false;
         }
         CORE_LOG(DEVICE, core::log::kLevelAny,
@@ -414,11 +416,8 @@ bool MeasureCellProtocol::tailFrameLocked(const std::string& code, uint16_t coun
     const char* awaited = replyCode(m_currentCommand.load());
     if (!awaited || code != awaited)
         return true;
-    // A frame of another count than the cut stream's, or numbered below
-    // where its tail goes on, is no part of it.
     auto due = m_tailDue.find(code);
-    return due != m_tailDue.end() && (due->second.count == 0 || due->second.count == count) &&
-           number >= due->second.next;
+    return due != m_tailDue.end() && due->second.takes(count, number);
 }
 
 bool MeasureCellProtocol::deliverLocked(const char* code, char* buffer, uint8_t& rc)
