@@ -22,17 +22,22 @@
 // (kept for a later start when the history refuses it) and then lets the
 // note go; one it did not take lets the note go with nothing changed. A
 // change that would leave every counter as it was is no change: done, with
-// no entry and the blanks kept. A note that
-// a kill, an undecided change (neither the command nor the read after it
-// answered) or a record that could not be made (a method that kept its
-// blank, an entry neither stored nor kept) leaves is settled by the next
-// change or by the start (settleAtStart), each with the cell at hand, by the
-// counters the note names, also once the lamp has burned on: the counters
-// show the change (finished as above) or not (the note goes, the blanks
-// kept, no entry), and a counter that does not read leaves the note for
-// later. A running program also settles it at the next read of the
-// counters (readCounters), and a failed read after the command is made
-// again at once a few times, before the lamp burns far past them.
+// no entry and the blanks kept; for a reset that is one from counters both
+// zero (on a cell that keeps the total, a reset from no usage since the
+// last one reads as not made: LampCounterWrite::unchanged). A note that
+// a kill, an undecided change (the counters did not read after the
+// command, whatever it answered) or a record that could not be made (a
+// method that kept its blank, an entry neither stored nor kept) leaves is
+// settled by the next change or by the start (settleAtStart), each with
+// the cell at hand, by the counters the note names, also once the lamp has
+// burned on: the counters show the change (finished as above) or not (the
+// note goes, the blanks kept, no entry), and a counter that does not read
+// leaves the note for later. A running program also settles it at the next
+// read of the counters (readCounters). A failed read after the command is
+// made again at once a few times, before the lamp burns far past them; a
+// change whose reads all fail waits for that next read, and where the lamp
+// burned on so long meanwhile that the counters cannot tell, it is taken
+// as not made (LampCounterWrite::shows).
 //
 // A change holds the end (core/shutdown_latch.h): it is not begun once the
 // end has begun, and the end waits for one under way, the cell's answer to

@@ -154,7 +154,12 @@ public:
         bool read = false; // the status below was read after the command
         SlampStatus status;
 
-        // The change would leave every counter as it was: no change.
+        // The change would leave every counter as it was: no change. A reset
+        // is judged as on a cell whose reset zeroes both counters: only from
+        // (0, 0). On a cell that keeps the total, a reset from no usage since
+        // the last one leaves every counter as it was too, but is not taken
+        // for unchanged here: shows() judges it by the counters, and they
+        // show it not made.
         static bool unchanged(const SlampStatus& before, int64_t value)
         {
             return value < 0 ? before._totalUsage == 0 && before._lastUsage == 0
@@ -171,18 +176,28 @@ public:
         // lamp has burned on since: a reset and a write alike are made when
         // the counters no longer go on from the old ones by one use, since
         // nothing but a change moves one counter apart from the other. A
-        // change that would leave every counter as it was shows.
+        // change that unchanged() finds would leave every counter as it was
+        // shows.
         //
         // Where the counters cannot tell, the change is taken as not made: a
         // reset from two equal counters on a cell whose reset zeroes both,
         // read once the lamp has burned at least as long as they were; a
         // reset from no usage since the last reset on one that keeps the
-        // total. Such counters read as one use of the lamp, which asks less
-        // burning of it than a reset and then a use, and the history tells a
-        // change only where the counters show one. A running program reads
-        // them again at once when the read after the command failed, so on a
-        // zeroing cell only a change whose program ended before that read and
-        // whose lamp then burned so long comes to this.
+        // total, however soon it is read. Such counters read as one use of
+        // the lamp, which asks less burning of it than a reset and then a
+        // use, and the history tells a change only where the counters show
+        // one.
+        //
+        // The adapter reads the counters again at once when the read after
+        // the command fails (a few times). A change whose reads after the
+        // command all fail is left undecided with its note, as is one whose
+        // program ended before them; the next change or reader of the
+        // counters settles it by them (the settings screen's lamp page, the
+        // PC's lamp property, the final inspection's lamp status, the
+        // production's initial history entry, a start: setup::LampChange).
+        // On a zeroing cell, a reset from two equal counters comes to the
+        // case above when the lamp burned as long as they were before that:
+        // dropped, the blanks kept.
         static bool shows(const SlampStatus& before, const SlampStatus& now, int64_t value)
         {
             return unchanged(before, value) || !wentOn(before, now);
