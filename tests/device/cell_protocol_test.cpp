@@ -763,8 +763,9 @@ TEST(CellProtocol, CalibrationAnswersAreTakenByFrameNumberOrRefused)
 // answer of its code is read: the same fault gets the same verdict every
 // time (a first frame lost is refused at once, never waited out as a tail),
 // while a tail that may still come (its answer cut before its last frame,
-// neither the stop's answer nor a frame of another count since) is still no
-// part of the next answer. A frame that comes again is taken once.
+// neither its last frame nor the stop's answer since) is still no part of the
+// next answer. The tail takes only frames of its own count, numbered from
+// where it goes on. A frame that comes again is taken once.
 TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
 {
     using P = MeasureCellProtocol;
@@ -826,6 +827,39 @@ TEST(CellProtocol, EachAnswerIsReadAsTheFirstWhateverTheOneBeforeLeft)
            kMblk,
            P::eReplyAlreadyDelivered,
            {1, 2, 3}}}},
+        // The tail takes only frames of its own count: a stray of another
+        // count between its frames (come while another command awaits its
+        // answer) neither ends it nor is part of it, and a stream of another
+        // count numbered from where the tail goes on is the next answer
+        // without its first frame.
+        {"a cut stream's tail takes only frames of its count",
+         {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
+          {kMblk, {}, 0, 0, {}},
+          {kMspl, {mblk(4, 3), mblk(2, 2)}, 0, 0, {}},
+          {kMblk,
+           {mblk(4, 4), mblk(4, 1), mblk(4, 2), mblk(4, 3), mblk(4, 4)},
+           kMblk,
+           P::eReplyAlreadyDelivered,
+           {1, 2, 3, 4}},
+          {kMblk, {mblk(4, 1)}, kMblk, P::eReplyNothingNew, {1}},
+          {kMblk, {mblk(2, 2)}, kMblk, P::eReplyError, {}}}},
+        // A stray of another count above where the tail goes on leaves it
+        // where it was: the tail's frames that follow are still dropped.
+        {"a stray of another count does not move a cut stream's tail on",
+         {{kMblk, {mblk(4, 1), mblk(4, 2)}, kMblk, P::eReplyNothingNew, {1, 2}},
+          {kMblk, {}, 0, 0, {}},
+          {kMspl, {mblk(5, 4)}, 0, 0, {}},
+          {kMblk,
+           {mblk(4, 3), mblk(4, 4), mblk(4, 1), mblk(4, 2), mblk(4, 3), mblk(4, 4)},
+           kMblk,
+           P::eReplyAlreadyDelivered,
+           {1, 2, 3, 4}}}},
+        // Its frame 2 came as tail: the tail goes on from frame 3, and the
+        // next answer's frame 2 is no part of it.
+        {"a cut stream's tail went on, the next lost its first frame",
+         {{kMblk, {mblk(4, 1)}, kMblk, P::eReplyNothingNew, {1}},
+          {kMblk, {mblk(4, 2)}, kMblk, P::eReplyNothing, {}},
+          {kMblk, {mblk(4, 2), mblk(4, 3)}, kMblk, P::eReplyError, {}}}},
         {"a frame again, once taken",
          {{kCsbl, {cellframe::buildReply("CSBL", 3, 1, "<1900,0.1>")}, kCsbl, P::eReplyNothingNew, {1}},
           {0,
