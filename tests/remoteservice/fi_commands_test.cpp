@@ -414,3 +414,46 @@ TEST_F(FiRig, TheLampResetIsAnsweredAsTheCountersReadBackShowItAndRecordsNothing
     EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), entries);
     EXPECT_FALSE(setup::LampChange::due());
 }
+
+// A reset of the X lamp left undecided, which the cell took (the lamp has
+// burned 40 flashes since): the station's read of the lamp settles it first,
+// as a start would, and answers the counters as they are; the note goes and
+// the records it names are made once: a reset with its entry ("l") clears
+// the old lamp's blank and enters the usage since the last reset, the final
+// inspection's own reset ("n") records nothing and keeps the blank.
+TEST_F(FiRig, TheLampReadSettlesAChangeLeftUndecidedBeforeItAnswers)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    const struct
+    {
+        const char* letter;
+        const char* method; // a method with a measured blank, stored for the row
+        bool recorded;
+    } rows[] = {
+        {"l", "101", true},
+        {"n", "102", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.letter);
+        addMethod(testsupport::withMeasuredBlank(row.method));
+        const std::size_t entries = history().size();
+        ASSERT_TRUE(core::io::write_time_mark(
+            roots.dataRoot() + "lamp_change_due.2.r." + row.letter + ".3.456", std::time(nullptr)));
+        ASSERT_TRUE(cellControl("lamp-counters=1234,12,40,40"));
+        for (int read = 0; read < 2; ++read) {
+            const std::string status = fi("@RXLS");
+            EXPECT_TRUE(status.size() > 7 &&
+                        status.compare(status.size() - 7, std::string::npos, ",40,40>") == 0)
+                << status;
+        }
+        EXPECT_FALSE(setup::LampChange::due());
+        const auto after = history();
+        ASSERT_EQ(after.size(), entries + (row.recorded ? 1 : 0));
+        if (row.recorded) {
+            EXPECT_EQ(after.back().m_operation_type, eInstrumentHistoryOperationType_General);
+            EXPECT_EQ(after.back().m_old_lampUsage, "3");
+            EXPECT_EQ(after.back().m_new_lampUsage, "0");
+        }
+        EXPECT_EQ(savedBlank(row.method), row.recorded ? "" : "546.0,0.1,2;");
+    }
+}

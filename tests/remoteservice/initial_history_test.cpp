@@ -4,13 +4,17 @@
 
 #include "fi_rig.h"
 
+#include "core/io/folder_steps.h"
 #include "hesk3/Hesk3Help.h"
+#include "setup/LampChange.h"
 #include "setup/SystemInfo.h"
+#include "support/edition.h"
 #include "support/logcapture.h"
 #include "support/stored_history.h"
-#include "support/edition.h"
 
 #include <sys/stat.h>
+
+#include <ctime>
 
 namespace {
 
@@ -100,4 +104,29 @@ TEST_F(InitialHistory, AnEmptyHistoryGetsTheInitialEntryWithTheLampUsageOfTheEdi
     ASSERT_EQ(1u, entries.size());
     EXPECT_EQ("", entries[0].m_old_lampUsage);
     EXPECT_EQ("SN-7", entries[0].m_instrument_SNR);
+}
+
+// The production's initial entry (PFSHIE) with a reset of the X lamp left
+// undecided, which the cell took: the reset is settled before the lamp's
+// usage is read (the note gone, the old lamp's blank cleared, nothing kept
+// for a later start), and the history, emptied for production after it,
+// holds the initial entry alone, with the usage as the counters read now.
+TEST_F(InitialHistory, TheProductionEntrySettlesALampChangeLeftUndecidedFirst)
+{
+    edition.set(2);
+    addMethod(testsupport::withMeasuredBlank("101"));
+    ASSERT_TRUE(
+        core::io::write_time_mark(roots.dataRoot() + "lamp_change_due.2.r.l.3.456", std::time(nullptr)));
+    // The baseline refused at its first value: no series of 811 reads.
+    ASSERT_TRUE(cellControl("lamp-counters=1234,12,40,40\nspoil=RSBL:1900"));
+    ASSERT_EQ(ask("YM"), "YMOK");
+    EXPECT_EQ(ask("PFSHIE"), "PFSHIE A");
+    EXPECT_FALSE(setup::LampChange::due());
+    EXPECT_EQ(savedBlank("101"), "");
+    EXPECT_TRUE(testsupport::keptHistoryEntries(roots.dataRoot()).empty());
+    const auto entries = history();
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_EQ(eInstrumentHistoryOperationType_Initial, entries[0].m_operation_type);
+    EXPECT_EQ("40", entries[0].m_old_lampUsage);
+    EXPECT_EQ("40", entries[0].m_new_lampUsage);
 }
