@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -341,13 +342,38 @@ TEST(FullRootKits, ATestKitUpdateWithoutRoomSaysTheMemoryIsFullAndKeepsTheInstal
     EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
 }
 
+namespace {
+
+// How often the start's rename of the new folder into place fails, and
+// whether the start then completes the update.
+struct RecordedUpdateFault
+{
+    const char* name;
+    long times;
+    bool completes;
+};
+
+void PrintTo(const RecordedUpdateFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class FullRootKitsStart : public ::testing::TestWithParam<RecordedUpdateFault>
+{
+};
+
+} // namespace
+
 // A test-kit update recorded and cut short by a kill while its folders were
 // swapped (the installed main folder set aside), then a start whose rename of
-// the new folder into place fails at every try: the start takes the swap
-// back, so that its run reads the installed set whole, and keeps the record;
-// the start after it, on a sound medium, completes the update.
-TEST(FullRootKits, AStartThatCannotCompleteARecordedUpdateRunsOnTheInstalledSet)
+// the new folder into place fails. Once: the start tries again and completes
+// the update, its record left with the history entry's mark alone. At every
+// try: the start takes the swap back, so that its run reads the installed set
+// whole, and keeps the record; the start after it, on a sound medium,
+// completes the update.
+TEST_P(FullRootKitsStart, ARecordedUpdateIsCompletedOrTheStartRunsOnTheInstalledSet)
 {
+    const RecordedUpdateFault& fault = GetParam();
     using Set = importexport::WatertestMethodSet;
     ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
     testsupport::HostRoots roots;
@@ -373,9 +399,22 @@ TEST(FullRootKits, AStartThatCannotCompleteARecordedUpdateRunsOnTheInstalledSet)
     Set::setHookForTesting({});
     ASSERT_FALSE(fs::exists(roots.dataRoot() + "uvspec/watertest"));
 
-    FullRoot::failCalls("rename", "*/uvspec/watertest_update/watertest", EIO, 0, FullRoot::kEvery);
+    const long long failedBefore = FullRoot::failedCalls();
+    FullRoot::failCalls("rename", "*/uvspec/watertest_update/watertest", EIO, 0, fault.times);
     Set::finish();
     FullRoot::failNone();
+    EXPECT_GT(FullRoot::failedCalls(), failedBefore) << "the rename did not fail";
+    if (fault.completes) {
+        EXPECT_EQ(getWatertestMethodFiles(), "TK20250101") << "the start tried again";
+        EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20250101");
+        // The record keeps only the mark of the history entry still due.
+        std::vector<std::string> record;
+        for (const auto& entry : fs::directory_iterator(roots.dataRoot() + "uvspec/watertest_update"))
+            record.push_back(entry.path().filename().string());
+        EXPECT_EQ(record, std::vector<std::string>{"history"});
+        EXPECT_TRUE(Set::entryDue());
+        return;
+    }
     EXPECT_EQ(getWatertestMethodFiles(), "TK20240115") << "the run reads the installed set";
     EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20240115");
     EXPECT_TRUE(fs::is_directory(roots.dataRoot() + "uvspec/watertest_update/watertest"));
@@ -384,3 +423,8 @@ TEST(FullRootKits, AStartThatCannotCompleteARecordedUpdateRunsOnTheInstalledSet)
     EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
     EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20250101");
 }
+
+INSTANTIATE_TEST_SUITE_P(RenameFails, FullRootKitsStart,
+                         ::testing::Values(RecordedUpdateFault{"Once", 1, true},
+                                           RecordedUpdateFault{"AtEveryTry", FullRoot::kEvery, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -73,3 +73,53 @@ TEST_F(RefusedRun, ABlankWhoseAnswerIsRefusedIsToldAsFailedNotAsAStop)
     answerTheFailure();
     hmi->screenshot("OnlineRun-refused-blank-result", "photometric");
 }
+
+// The rows of a fixed-wavelength blank whose answer is refused after the
+// value of 546.0 nm: the rows still without a value say Failed, λ's too
+// while it is shown and has none; a λ value that came keeps its Done, and a
+// hidden λ row is left as it was.
+TEST(RefusedBlankRows, TheCorrectionWavelengthRowFailsWithTheRowsAfterTheBreakWhileShown)
+{
+    using Rows = context::BlankWavelengthRows;
+    const std::string failed = Rows::failedText().toStdString();
+    const std::string done = Rows::doneText().toStdString();
+    struct Case
+    {
+        const char* name;
+        bool lamdaShown;
+        bool lamdaValue;
+        std::string lamdaRow;
+    };
+    const Case cases[] = {
+        {"λ shown without its value", true, false, failed},
+        {"λ shown with its value", true, true, "*" + done},
+        {"λ hidden", false, false, "*" + Rows::noValueText().toStdString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows rows;
+        rows.setLamdaVisible(c.lamdaShown);
+        rows.resetValues();
+        QVector<int> wavelengths{5460, 4000};
+        if (c.lamdaShown)
+            wavelengths.prepend(4500);
+        rows.setWavelengths(wavelengths,
+                            [](int, int tenths) { return QString::number(tenths / 10.0, 'f', 1); });
+        ASSERT_EQ(rows.rows().size(), 3u);
+        if (c.lamdaValue)
+            rows.valueArrived(0, QStringLiteral("0.012"), QStringLiteral("1"));
+        rows.valueArrived(1, QStringLiteral("0.250"), QStringLiteral("1"));
+
+        EXPECT_TRUE(rows.markRowsWithoutValue(QString::fromStdString(failed)));
+        EXPECT_EQ(rows.rows()[0][1].toStdString(), c.lamdaRow);
+        EXPECT_EQ(rows.rows()[1][1].toStdString(), done);
+        EXPECT_EQ(rows.rows()[2][1].toStdString(), failed);
+        // What the screen's list shows: λ's row first while it is shown.
+        const model::TextRows shown = rows.shownRows();
+        ASSERT_EQ(shown.size(), c.lamdaShown ? 3u : 2u);
+        if (c.lamdaShown) {
+            EXPECT_EQ(shown[0][1].toStdString(), c.lamdaRow);
+        }
+        EXPECT_EQ(shown.back()[1].toStdString(), failed);
+    }
+}
