@@ -49,16 +49,18 @@ inline constexpr int kTouchGuardMs = 300;
 // The program with the PC's line at start, on the test's display; with the
 // simulators' arguments, the environment's variables and the wrapper
 // (GuiRun) given, on roots that `prepare` fills before the program starts
-// (the data and sysfs roots of an instrument that ran before).
+// (the data and sysfs roots of an instrument that ran before), with the
+// program's command line.
 class RemoteServiceRun
 {
 public:
     explicit RemoteServiceRun(SimulatorArguments simulatorArguments = {},
                               const std::vector<std::pair<QString, QString>>& environment = {},
                               const QStringList& wrapper = {},
-                              const std::function<void(const testsupport::HostRoots&)>& prepare = {})
+                              const std::function<void(const testsupport::HostRoots&)>& prepare = {},
+                              const QStringList& arguments = {})
         : m_prepared((prepare ? prepare(m_roots) : void(), true)),
-          m_gui(m_roots, {}, std::move(simulatorArguments), m_display.name(), environment, wrapper)
+          m_gui(m_roots, arguments, std::move(simulatorArguments), m_display.name(), environment, wrapper)
     {
     }
 

@@ -306,6 +306,7 @@ struct FailingStart
     const char* name;
     QStringList strace; // the program run under strace's fault injection
     bool goesOn;        // the start goes on (a fault the undo gets past)
+    QStringList arguments = {}; // the program's command line
 };
 
 void PrintTo(const FailingStart& row, std::ostream* os)
@@ -337,7 +338,8 @@ class StartOnAFailingMedium : public KilledAtTheMark, public ::testing::WithPara
 // The next start without the update service, its undo meeting a failing
 // medium: a rename of the store back that fails once is done again and the
 // start goes on, a result measured in it; one that fails at every try stops
-// the start (exit 102) before anything makes a store in the user's place;
+// the start (exit 102) before anything makes a store in the user's place,
+// also on a command line that asks for new database folders ("-create");
 // marks that cannot be made are kept by the run, which puts the EEPROM's
 // records back before the history could enter an update. After the start
 // with the service that follows, the user's store holds every result
@@ -353,8 +355,9 @@ TEST_P(StartOnAFailingMedium, KeepsEveryResultAndEntersNoUpdateThatDidNotHappen)
         // The sanitizer's leak check does not run under ptrace.
         auto environment = rig->environment();
         environment.emplace_back("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0");
-        RemoteServiceRun first({}, environment, row.strace,
-                               [&](const testsupport::HostRoots& at) { instrument.into(at); });
+        RemoteServiceRun first(
+            {}, environment, row.strace, [&](const testsupport::HostRoots& at) { instrument.into(at); },
+            row.arguments);
         GuiRun& gui = first.gui();
         if (row.goesOn) {
             ASSERT_TRUE(first.homeUp()) << gui.output();
@@ -375,6 +378,14 @@ TEST_P(StartOnAFailingMedium, KeepsEveryResultAndEntersNoUpdateThatDidNotHappen)
                 << gui.output();
             EXPECT_FALSE(fs::exists(first.roots().dataRoot() + "database/database.sqlite"))
                 << "a store in the user's place";
+            // Nor the database folders of "-create": the user's backup store,
+            // put back, stays.
+            const std::string backup = "backup/database.sqlite";
+            const std::string keptBackup = roots->dataRoot() + "update_arming/wipe/" + backup;
+            ASSERT_TRUE(fs::exists(keptBackup));
+            EXPECT_TRUE(testsupport::readFile(first.roots().dataRoot() + backup) == testsupport::readFile(keptBackup))
+                << "the backup store not as it was\n"
+                << gui.output();
         }
         EXPECT_EQ(interimStores(first.roots()), 0u);
         instrument.keep(first.roots());
@@ -402,6 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
                      failing({"update_arming/wipe/database.sqlite"}, kRenames, "error=EIO:when=1"), true},
         FailingStart{"StoreRenamedBackFailsAtEveryTry",
                      failing({"update_arming/wipe/database.sqlite"}, kRenames, "error=EIO"), false},
+        FailingStart{"StoreRenamedBackFailsAtEveryTryWithCreate",
+                     failing({"update_arming/wipe/database.sqlite"}, kRenames, "error=EIO"), false,
+                     {"-create"}},
         FailingStart{"EveryMarkFails", failing(kMarks, "open,openat", "error=EIO"), true}),
     [](const ::testing::TestParamInfo<FailingStart>& info) { return std::string(info.param.name); });
 
