@@ -146,8 +146,9 @@ protected:
 
     // After the starts: nothing of the arming left, the user's files as they
     // were, the store with every result measured, the EEPROM's records as
-    // before, the killed run's mark taken back.
-    void expectUndoneWith(const std::string& results)
+    // before, the killed run's mark taken back (none asked for when it made
+    // none).
+    void expectUndoneWith(const std::string& results, const std::string& slot = "booted")
     {
         EXPECT_FALSE(fs::exists(data + "update_arming"));
         auto now = filesBelow(data);
@@ -157,7 +158,7 @@ protected:
         EXPECT_TRUE(interimStores().empty());
         EXPECT_FALSE(eeprom.firstStart);
         EXPECT_EQ(eeprom.upgrade, 2u);
-        EXPECT_EQ(markedSlot(record), "booted") << readFile(record);
+        EXPECT_EQ(markedSlot(record), slot) << readFile(record);
     }
 
     const std::string record = usb.path() + "marks.txt";
@@ -181,6 +182,9 @@ struct FaultRow
     // The mark that fails once, made by its next try: the first start
     // leaves it for a later start to go by.
     const char* madeAgain = nullptr;
+    // The arming was killed before it asked for its mark: its journal says
+    // "prepare", and no start asks the update service to take a mark back.
+    bool beforeItsMark = false;
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os)
@@ -201,6 +205,13 @@ TEST_P(StartsUndoOnAFailingMedium, TheNextStartFindsEveryResultAndNoUpdateThatDi
 {
     const FaultRow& row = GetParam();
     std::string measured;
+    const std::string journal = data + "update_arming/journal";
+    if (row.beforeItsMark) {
+        const std::string text = readFile(journal);
+        ASSERT_EQ(text.rfind("stage=marking\n", 0), 0u) << text;
+        writeFile(journal, "stage=prepare\n" + text.substr(text.find('\n') + 1));
+        writeFile(record, "");
+    }
     {
         // Refusing: the undo waits for the killed run's mark to be taken back.
         PrivateBus refusing(usb.file("first-"), {"--record", QString::fromStdString(record), "--fail-mark"});
@@ -229,6 +240,11 @@ TEST_P(StartsUndoOnAFailingMedium, TheNextStartFindsEveryResultAndNoUpdateThatDi
         if (row.madeAgain != nullptr) {
             EXPECT_TRUE(fs::exists(data + "update_arming/" + row.madeAgain)) << first.told;
         }
+        // A start that could not mark its undo's beginning keeps a journal
+        // that has the arming undone.
+        if (row.beforeItsMark) {
+            EXPECT_EQ(readFile(journal).rfind("stage=prepare\n", 0), 0u) << first.told;
+        }
     }
     PrivateBus answering(usb.file("second-"), {"--record", QString::fromStdString(record)});
     const long long failedBefore = FullRoot::failedCalls();
@@ -254,7 +270,7 @@ TEST_P(StartsUndoOnAFailingMedium, TheNextStartFindsEveryResultAndNoUpdateThatDi
     EXPECT_TRUE(second.goesOn()) << second.told;
     EXPECT_EQ(second.upgradeRead, 2u);
     measured += "result 2\n";
-    expectUndoneWith(measured);
+    expectUndoneWith(measured, row.beforeItsMark ? "" : "booted");
     EXPECT_EQ(start("").told, "") << "a third start finds nothing";
 }
 
@@ -312,6 +328,12 @@ const std::vector<FaultRow>& rowsOf()
                 false, true);
             add("EveryMark_" + at, marks(times), true);
         }
+        // Killed before its mark: every mark fails, and so does the store's
+        // rename back, so that the first start stops with its journal.
+        std::vector<Fault> unmarkedAndStuck = marks(kEvery);
+        unmarkedAndStuck.push_back({"rename", pattern(kWipe + "database.sqlite"), EIO, kEvery});
+        add("BeforeItsMark_EveryMarkAndRenameBack_database_sqlite_AtEveryTry", unmarkedAndStuck, false);
+        made.rows.back().beforeItsMark = true;
         // A read-only medium: every rename, write and removal of the undo.
         add("ReadOnly_TheArmingsFolder", {{"rename,open,unlink", pattern("*/update_arming*"), EROFS, kEvery}},
             false, true);
