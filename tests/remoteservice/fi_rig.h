@@ -126,20 +126,7 @@ struct FiRig : pclinktest::PcLinkRig
         return entries;
     }
 
-    // The stored blank of method id's blank step ("" when none, "<unread>"
-    // when the method does not read).
-    std::string savedBlank(const std::string& id)
-    {
-        resource::MethodReadSession read(id);
-        serviceProxy->requestSession(read);
-        std::string content = "<unread>";
-        std::shared_ptr<method::MFNode> step;
-        if (read.isActive() &&
-            MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
-            content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
-        serviceProxy->releaseSession(read);
-        return content;
-    }
+    std::string savedBlank(const std::string& id) { return testsupport::savedBlank(*serviceProxy, id); }
 
     std::vector<std::string> cellCommands(const std::string& code) { return cell.commands(code); }
     bool cellControl(const std::string& lines) { return cell.control(lines); }

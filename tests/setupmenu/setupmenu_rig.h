@@ -34,19 +34,7 @@
 
 namespace setupmenutest {
 
-// The stored blank of method id's blank step ("" when none, "<unread>" when
-// the method cannot be read).
-inline std::string savedBlank(resource::component::ResourceServiceProxy& service, const std::string& id)
-{
-    resource::MethodReadSession read(id);
-    service.requestSession(read);
-    std::string content = "<unread>";
-    std::shared_ptr<method::MFNode> step;
-    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
-        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
-    service.releaseSession(read);
-    return content;
-}
+using testsupport::savedBlank;
 
 class SetupMenuPages : public liststest::ListsPages
 {

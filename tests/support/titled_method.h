@@ -1,13 +1,15 @@
 #pragma once
 // Methods for tests: a title step that names the method (and an end step
-// when statistics is given), with the step classes in the step factory.
+// when statistics is given), with the step classes in the step factory;
+// stored through the resource service and their saved blank read back.
 
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
+#include "methods/Method.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_EndOfMethod.h"
 #include "methods/steps/MF_Title.h"
-#include "methods/Method.h"
 #include "resource/MethodSessions.h"
 
 #include <memory>
@@ -65,6 +67,20 @@ template <typename Service> bool storeMethod(Service& service, const method::Met
     const bool stored = session.isActive() && (session.getMethod() = m, session.commit());
     service.releaseSession(session);
     return stored;
+}
+
+// The stored blank of method id's blank step ("" when none, "<unread>" when
+// the method cannot be read).
+template <typename Service> std::string savedBlank(Service& service, const std::string& id)
+{
+    resource::MethodReadSession read(id);
+    service.requestSession(read);
+    std::string content = "<unread>";
+    std::shared_ptr<method::MFNode> step;
+    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
+        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
+    service.releaseSession(read);
+    return content;
 }
 
 } // namespace testsupport
